@@ -1,0 +1,5 @@
+import Quellmoor
+
+SystemSheet {
+    Button { textKey: "ok"; tone: Theme.info; action: "ok" }
+}
