@@ -1,0 +1,9 @@
+import Quellmoor
+import "../Prefabs/Startup"
+
+AssetDownloadManager {
+    anchors.fill: parent
+    sliderText: screen.status
+
+    ProgressScreen { id: screen }
+}

@@ -1,0 +1,150 @@
+#include "platform/ui/widgets.h"
+
+#include <QQuickWindow>
+
+#include "platform/ui/effects/canvas_scaler_handler.h"
+#include "support/game_test.h"
+
+namespace quellmoor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class WidgetsTest : public GameTest {
+ protected:
+  QQuickItem* OpenGallery() {
+    QFile file(QUELLMOOR_TESTS_DIR "/platform/Gallery.qml");
+    file.open(QFile::ReadOnly);
+    QQuickItem* gallery = Load(file.readAll());
+    gallery->findChild<ui::ScrollList*>("list")->SetRows<ui::Button>(
+        1000, [](ui::Button& row, int index) { row.label->SetText(QString("Row %1").arg(index)); });
+    return gallery;
+  }
+};
+
+// With QUELLMOOR_SHOTS set to a folder, the pictures stay there to be looked at.
+TEST_F(WidgetsTest, GalleryStaysWithinEveryShapeOfScreen) {
+  OpenGallery();
+  const QString folder = qEnvironmentVariable("QUELLMOOR_SHOTS", dataFolder.path());
+  for (const QSize size : {QSize(1280, 720), QSize(1024, 768), QSize(1680, 720)}) {
+    Engine::instance().Window().resize(size);
+    QCoreApplication::processEvents();
+    Step();
+    screen.Screenshot(folder + QString("/gallery-%1.png").arg(size.width()));
+    const QSizeF canvas = Engine::instance().Canvas()->size();
+    EXPECT_NEAR(std::min(canvas.width() / 1920, canvas.height() / 1080), 1, 1e-6);
+    EXPECT_NO_THROW(screen.Tap("fold"));
+    TakeWarnings();  // no component stands behind the gallery
+  }
+}
+
+TEST_F(WidgetsTest, ControlsFollowRealInput) {
+  QQuickItem* gallery = OpenGallery();
+  screen.Slide("slider", 7.2);
+  EXPECT_EQ(gallery->findChild<ui::Slider*>("slider")->value(), 7);
+
+  screen.Type("field", "é 🂡 <b>");
+  EXPECT_EQ(gallery->findChild<ui::InputField*>("field")->Text(), "é 🂡 <b>");
+
+  screen.Tap("gems");
+  screen.Tap("gems");
+  QStringList on;
+  for (const auto* tab : gallery->findChildren<ui::Toggle*>()) {
+    if (tab->group && tab->isOn()) on.append(tab->label->Text());
+  }
+  EXPECT_THAT(on, ElementsAre("Gems"));
+}
+
+TEST_F(WidgetsTest, LongListKeepsOnlyTheRowsInView) {
+  auto* list = OpenGallery()->findChild<ui::ScrollList*>("list");
+  list->ScrollTo(500);
+  EXPECT_THAT(screen.Texts(), Contains("Row 500"));
+  EXPECT_THAT(screen.Texts(), Not(Contains("Row 0")));
+  list->ScrollTo(999);
+  EXPECT_THAT(screen.Texts(), Contains("Row 999"));
+  EXPECT_LT(list->findChildren<ui::Button*>().size(), 10);
+}
+
+TEST_F(WidgetsTest, TapsReachSmallControlsButNotCoveredOrDisabledOnes) {
+  QQuickItem* root = Load(R"(PopupCustomManager {
+      IconButton { x: 490; y: 490; width: 20; action: "close" }
+      Button { objectName: "off"; interactable: false; action: "close" }
+      Button { objectName: "under"; x: 900; action: "close" }
+      Item { x: 900; width: 400; height: 400; Blocker {} } })");
+  EXPECT_THROW(screen.Tap("off"), std::runtime_error);
+  EXPECT_THROW(screen.Tap("under"), std::runtime_error);
+  for (const QPointF miss : {QPointF(100, 50), QPointF(1000, 50), QPointF(565, 500)}) {
+    screen.TapAt(miss);
+  }
+  EXPECT_TRUE(IsAlive(root));
+  screen.TapAt({555, 445});
+  EXPECT_FALSE(IsAlive(root));
+}
+
+TEST_F(WidgetsTest, LabelNeverReadsForeignTextAsTags) {
+  auto* label = qobject_cast<ui::Label*>(Load("Label {}"));
+  const QString hostile = "<img src='qrc:/missing.png'><size=90>";
+  label->SetMarkup("<size=20>" + ui::Literal(hostile) + "<img src='qrc:/missing.png'>");
+  EXPECT_EQ(label->Text(), hostile + "<img src='qrc:/missing.png'>");
+  label->SetText(hostile);
+  EXPECT_EQ(label->Text(), hostile);
+  label->SetTextKey("Hi {NAME}");
+  label->SetParameter("NAME", hostile);
+  EXPECT_EQ(label->Text(), "Hi " + hostile);
+  screen.Screenshot(dataFolder.filePath("drawn.png"));  // a failed load would warn
+}
+
+TEST_F(WidgetsTest, LabelFollowsTheLanguage) {
+  const auto* label = qobject_cast<ui::Label*>(Load("Label { textKey: 'retry' }"));
+  Localisation::instance().SetLanguage("es");
+  EXPECT_EQ(label->Text(), "Reintentar");
+}
+
+TEST(Markup, TagsMayOverlapAndStayOpen) {
+  const ui::FormattedText text = ui::FormatMarkup(
+      "<s><size=50%>a</s></size>b<color=#FFFFFF80><size=25>c\n<sprite=1>", 40, {"x", "y"});
+  EXPECT_EQ(text.plain, "abc\n");
+  for (const char* part :
+       {"font-size:20px;text-decoration:line-through;'>a<", "font-size:40px;'>b<",
+        "font-size:25px;color:#80ffffff;'>c<br><", "qrc:/y.svg"}) {
+    EXPECT_TRUE(text.shown.contains(part)) << part;
+  }
+  EXPECT_EQ(ui::FormatMarkup("ب $1.5K/$3K.", 40, {}).shown, "ب \u2066$1.5K/$3K\u2069.");
+}
+
+TEST(Layout, TabletsAreLargeAndSquat) {
+  const auto model = [](QSize pixels, double inches) {
+    return ui::GetDeviceModelType(pixels, std::hypot(pixels.width(), pixels.height()) / inches);
+  };
+  EXPECT_EQ(model({1920, 1200}, 10), ui::DeviceModelType::Tablet);
+  EXPECT_EQ(model({2400, 1080}, 10), ui::DeviceModelType::Mobile);
+  EXPECT_EQ(model({1280, 720}, 6), ui::DeviceModelType::Mobile);
+}
+
+TEST_F(WidgetsTest, SmallEffectsActOnTheirObjects) {
+  const Ref<QQuickItem> grid = Load(R"(FlexibleGridLayoutGroup { width: 300; height: 600
+      Item { Rotate { axis: 270; loopCount: 2 } }
+      Item { id: heart; HeartbeatTween { heartTransform: heart } }
+      CheckBox { ToggleColorChanger { color: "red" } }
+      Item {}
+      Item { DestroyMe { timer: 3 } } })");
+  const QList<QQuickItem*> cells = grid->childItems();
+  grid->ensurePolished();
+  EXPECT_EQ(QRectF(cells[4]->position(), cells[4]->size()), QRectF(100, 200, 100, 200));
+
+  auto* toggle = qobject_cast<ui::Toggle*>(cells[2]);
+  toggle->SetOn(true);
+  EXPECT_EQ(toggle->label->color(), Qt::red);
+  EXPECT_THAT(audio->played, ElementsAre("click"));
+
+  Advance(2 + kFrame);
+  EXPECT_NEAR(cells[0]->rotation(), -180, 1e-6);
+  EXPECT_NEAR(cells[1]->scale(), 1.2, 0.01);
+  Advance(1.1);
+  EXPECT_EQ(grid->childItems().size(), 4);
+}
+
+}  // namespace
+}  // namespace quellmoor
