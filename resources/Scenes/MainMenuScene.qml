@@ -70,7 +70,7 @@ MainMenuManager {
     }
 
     Backdrop {}
-    Animator {
+    AnimationPlayer {
         initial: "arrive"
 
         Clip {
