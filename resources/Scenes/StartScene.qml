@@ -7,4 +7,5 @@ StartManager {
     updateSlider: screen.bar
 
     ProgressScreen { id: screen }
+    NotificationManager {}
 }

@@ -31,6 +31,15 @@ class MainMenuTour {
   ~MainMenuTour() = default;
 };
 
+class LiveTable {
+ public:
+  /// The server's name for this table, which a mail to support quotes.
+  virtual QString TableID() const = 0;
+
+ protected:
+  ~LiveTable() = default;
+};
+
 class FriendsPanel {
  public:
   virtual void Init() = 0;
