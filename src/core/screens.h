@@ -31,15 +31,6 @@ class MainMenuTour {
   ~MainMenuTour() = default;
 };
 
-class LiveTable {
- public:
-  /// The server's name for this table, which a mail to support quotes.
-  virtual QString TableID() const = 0;
-
- protected:
-  ~LiveTable() = default;
-};
-
 class FriendsPanel {
  public:
   virtual void Init() = 0;
