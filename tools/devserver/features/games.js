@@ -33,7 +33,8 @@ function listGames() {
     variation: poker('variation', [5, 9], ['slow']),
     sit_and_go: sitAndGo(),
     luckseven: each(LUCKY_7_BETS, (bet) =>
-      kind('lucky7', { buyin_amount: bet, small_blind: bet, big_blind: bet, min_coins: bet * 10, max_coins: bet * 100 })),
+      kind('lucky7',
+        { buyin_amount: bet, small_blind: bet, big_blind: bet, min_coins: bet * 10, max_coins: bet * 100 })),
     tentoace: eventGame('tentoace'),
     allinorfold: eventGame('allin_or_fold'),
     redpoker: eventGame('redpoker'),
