@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QResource>
 
 #include <algorithm>
@@ -16,6 +17,16 @@ void Mount() {
 }
 
 bool HasTemplate(const QString& path) { return QFile::exists(":/" + path + ".qml"); }
+
+QStringList TemplatesIn(const QString& folder) {
+  QStringList paths;
+  for (QDirIterator files(":/" + folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+       files.hasNext();) {
+    paths.append(files.next().mid(qstrlen(":/")).chopped(qstrlen(".qml")));
+  }
+  paths.sort();
+  return paths;
+}
 
 QStringList PicturesIn(const QString& folder) {
   QStringList paths;

@@ -10,6 +10,9 @@ void Mount();
 
 bool HasTemplate(const QString& path);
 
+/// The paths of the templates in `folder` ("Scenes/") and all folders below it, sorted.
+QStringList TemplatesIn(const QString& folder);
+
 /// The paths of the pictures in `folder` ("Avatars/"), ordered so that "2" comes before "10".
 QStringList PicturesIn(const QString& folder);
 

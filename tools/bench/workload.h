@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "app/client.h"
+#include "bench/launches.h"
+#include "bench/report.h"
+
+namespace quellmoor {
+
+/// The measurements within one running client. It signs in at the real server and then plays the
+/// stage's recorded table visits on a stepped clock, so that every run does the same work.
+class Workload {
+ public:
+  explicit Workload(const Stage& stage);
+
+  /// Call it first: it leaves the resident memory at a full table in `TableMegabytes`.
+  std::vector<Figure> MeasureTableFrames();
+  double TableMegabytes() const { return tableMegabytes_; }
+
+  Figure MeasureIdleFrames();
+  Figure MeasurePopups();
+  Figure MeasureScenes();
+  Figure MeasureDecoding();
+  Figure MeasureGrowth(int visits);
+
+ private:
+  class ReplayingSocket;
+
+  /// Plays one visit up to its "leave", calling `frame` for each `seconds` of it.
+  void Play(const JsonValue& visit, double seconds, const std::function<void()>& frame);
+  void Leave();
+  void Draw();
+  void RunInRealTime(const std::function<bool()>& until);
+
+  BuildSettings settings_;
+  JsonValue visits_;
+  ReplayingSocket* socket_;
+  std::optional<Client> client_;
+  double tableMegabytes_ = 0;
+};
+
+}  // namespace quellmoor
