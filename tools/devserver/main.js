@@ -1,4 +1,4 @@
-// node main.js [--host ADDRESS] [--folder DIR] [--seed N] [--speed N]
+// node main.js [--host ADDRESS] [--folder DIR] [--seed N] [--speed N] [--events GAME,GAME]
 'use strict';
 
 const path = require('node:path');
@@ -6,13 +6,14 @@ const { parseArgs } = require('node:util');
 const { DevServer, PORT } = require('./server');
 
 const text = { type: 'string' };
-const { values } = parseArgs({ options: { host: text, folder: text, seed: text, speed: text } });
+const { values } = parseArgs({ options: { host: text, folder: text, seed: text, speed: text, events: text } });
 const server = new DevServer({
   host: values.host,
   folder: values.folder ?? path.join(__dirname, '../../build/devserver'),
   seed: values.seed && Number(values.seed),
   speed: values.speed && Number(values.speed),
 });
+if (values.events) server.eventGames = values.events.split(',');
 
 server.start().then(
   () => console.log(`Listening on ${server.host}:${PORT}; settings in ${server.credentials.settingsFile}`),

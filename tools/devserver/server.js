@@ -23,6 +23,7 @@ const PORT = 7001;
  *   login (account, response)    the "login" reply is being written
  *   online (account)             that reply has been sent
  *   offline (account)            the player's connection has ended
+ *   served (account, event)      a request has been answered with success
  */
 class DevServer extends EventEmitter {
   #timers = new Set();
@@ -169,6 +170,7 @@ class DevServer extends EventEmitter {
 
       const response = this.handlers.get(event)(socket.data.account, data);
       if (response !== undefined) this.push({ socket }, event, response);
+      this.emit('served', socket.data.account, event);
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
       this.send({ socket }, { event, status: 'error', message: error.message, response: error.response });

@@ -16,11 +16,15 @@ function listGames() {
       max_seats, timer_type, small_blind: blind / 2, big_blind: blind, min_coins: blind * 20, max_coins: blind * 100,
     }))));
 
+  // The events popup lists only fast tables of five.
+  const eventGame = (game) => poker(game, [5], ['fast']);
+
   const sitAndGo = () => each([5, 9], (max_seats) => each(SIT_AND_GO_BUY_INS, (buyIn) => kind('sit-and-go', {
-    max_seats, buyin_amount: buyIn, small_blind: 25, big_blind: 50, min_coins: buyIn, max_coins: buyIn,
+    max_seats, buyin_amount: buyIn, timer_type: 'fast', small_blind: 25, big_blind: 50,
+    min_coins: buyIn, max_coins: buyIn,
     winners: max_seats === 5
       ? { first: buyIn * 3.5, second: buyIn * 1.5 }
-      : { first: buyIn * 4.5, second: buyIn * 2.7, third: buyIn * 1.8 },
+      : { first: buyIn * 4.5, second: (buyIn * 27) / 10, third: (buyIn * 18) / 10 },
   })));
 
   return {
@@ -29,11 +33,12 @@ function listGames() {
     variation: poker('variation', [5, 9], ['slow']),
     sit_and_go: sitAndGo(),
     luckseven: each(LUCKY_7_BETS, (bet) =>
-      kind('lucky7', { buyin_amount: bet, small_blind: bet, big_blind: bet, min_coins: bet * 10, max_coins: bet * 100 })),
-    tentoace: poker('tentoace', [5], ['slow']),
-    allinorfold: poker('allin_or_fold', [5], ['slow']),
-    redpoker: poker('redpoker', [5], ['slow']),
-    blackjack: poker('blackjack', [5], ['slow']),
+      kind('lucky7',
+        { buyin_amount: bet, small_blind: bet, big_blind: bet, min_coins: bet * 10, max_coins: bet * 100 })),
+    tentoace: eventGame('tentoace'),
+    allinorfold: eventGame('allin_or_fold'),
+    redpoker: eventGame('redpoker'),
+    blackjack: eventGame('blackjack'),
     privateTables: [...poker('holdem'), ...sitAndGo(), ...poker('variation', [5, 9], ['slow'])],
   };
 }
@@ -41,7 +46,7 @@ function listGames() {
 module.exports = (server) => {
   server.config.sit_and_go_level = 2;
   server.games = listGames();
-  /** The two games of the timed event, by their keys in the listing. */
+  /** The two games of the timed event, of tentoace, allinorfold, redpoker and blackjack. */
   server.eventGames = ['tentoace', 'blackjack'];
 
   const expiry = new Date((server.now() + 2.5 * 24 * 3600) * 1000).toISOString();
