@@ -26,7 +26,7 @@ std::optional<RaiseRange> RaiseRange::Parse(const QString& text, qint64 bigBlind
 }
 
 qint64 RaiseRange::AmountAt(qint64 step) const {
-  return std::min(std::max(CheckedMultiply(bigBlind, step), min), max);
+  return std::min(std::max<qint64>(CheckedMultiply(bigBlind, step), min), max);
 }
 
 }  // namespace quellmoor
