@@ -117,7 +117,8 @@ void TableManager::ShowRaiseAmount() {
   allInOnRaiseSlider = prompt_.all_in && step > 0 && slider.value() == slider.maxValue();
   if (!allInOnRaiseSlider) raiseSliderAmount = step == 0 ? 0 : raiseRange.AmountAt(step);
 
-  const QString amount = allInOnRaiseSlider ? GetLocalisedString("allin") : Chips(raiseSliderAmount);
+  const QString amount =
+      allInOnRaiseSlider ? GetLocalisedString("allin") : Chips(raiseSliderAmount);
   elements->raiseSliderText->SetText(amount);
   elements->raiseTextOnPanelText->SetText(amount);
   raiseButton->label->SetMarkup(allInOnRaiseSlider ? amount : ButtonText("bet", raiseSliderAmount));

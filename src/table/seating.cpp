@@ -223,10 +223,9 @@ void TableManager::OpenFriendsListingForInvite() {
 
 void TableManager::SharePrivateTableCode() {
   Sounds().Play();
-  Device::instance().Share("Please join me in a private table by using the code : " +
-                           privateTableCode +
-                           " \nDownload the game and play with your friends and family \n" +
-                           Game().settings.appUrl);
+  Device::instance().Share(
+      "Please join me in a private table by using the code : " + privateTableCode +
+      " \nDownload the game and play with your friends and family \n" + Game().settings.appUrl);
 }
 
 }  // namespace quellmoor

@@ -16,7 +16,8 @@ bool NamesACard(int code) {
 }
 
 void DescribeNeededCard(ui::Label& text, const QString& type, int code) {
-  const QString any = "<size=15><color=grey>" + GetLocalisedString("any_card") + "</color></size>\n";
+  const QString any =
+      "<size=15><color=grey>" + GetLocalisedString("any_card") + "</color></size>\n";
   const QString suit = QString("<sprite=%1>").arg(std::max(CardTypeString(code), 0));
   if (type == "number") {
     text.SetMarkup(any + CardNumber(code));

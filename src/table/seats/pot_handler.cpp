@@ -65,8 +65,9 @@ void PotHandler::ShowState(PotStates state, qint64 amount) {
 
   const Marker& marker = MarkerOf(state);
   const QString word = GetLocalisedString(marker.textKey);
-  potText->SetMarkup(
-      marker.lineBreak ? "<size=25>" + word + marker.lineBreak + "<size=40>" + Chips(amount) : word);
+  potText->SetMarkup(marker.lineBreak
+                         ? "<size=25>" + word + marker.lineBreak + "<size=40>" + Chips(amount)
+                         : word);
   SetShownState(marker.name);
   potBGImg->setVisible(state != PotStates::fold || !word.isEmpty());
   potBGImg->setScale(0.6);
