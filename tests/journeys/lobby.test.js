@@ -57,8 +57,7 @@ journey('a confirmed language signs out, and it survives a restart as the switch
   await again.tap('guest');
   await again.reachMenu();
   await again.tap('holdem');
-  world.server.refuseNext('entergame', 'lowChips');
   await again.tap('enter');
-  await again.until(() => world.sent('entergame').length === 1);
+  await again.scene('GameScene');
   assert.equal(world.sent('entergame')[0].cardbar, false);
 });

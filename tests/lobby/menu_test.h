@@ -9,7 +9,8 @@ namespace quellmoor {
 class MenuTest : public GameTest {
  protected:
   MenuTest() {
-    LocalPlayer().Update(Json("{'username':'Ada','mainchips':'12000','gems':'20','level':'1','exp':'0'}"));
+    LocalPlayer().Update(
+        Json("{'username':'Ada','mainchips':'12000','gems':'20','level':'1','exp':'0'}"));
     Configuration().fbRegistrationChips = "250000";
     Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 4);
     Registry().showLevelUpgradePopup = true;

@@ -2,6 +2,7 @@
 #include <QUrlQuery>
 
 #include "menu_test.h"
+#include "table/table_manager.h"
 
 namespace quellmoor {
 namespace {
@@ -35,9 +36,10 @@ TEST_F(Settings, EachSwitchIsStoredAndTakesEffectAtOnce) {
 
 TEST_F(Settings, TheAccountButtonFollowsTheLoginType) {
   OpenMenu();
-  for (const auto& [type, labels] : {std::pair{LoginType::guest, QStringList{"Login with Facebook"}},
-                                     {LoginType::facebook, {"Logout from Facebook"}},
-                                     {LoginType::apple, {}}}) {
+  for (const auto& [type, labels] :
+       {std::pair{LoginType::guest, QStringList{"Login with Facebook"}},
+        {LoginType::facebook, {"Logout from Facebook"}},
+        {LoginType::apple, {}}}) {
     LocalPlayer().loginType = type;
     Tap("settings");
     EXPECT_EQ(screen.Texts().filter(QRegularExpression("^(Login|Logout|Sign out)")), labels);
@@ -45,7 +47,7 @@ TEST_F(Settings, TheAccountButtonFollowsTheLoginType) {
   }
 }
 
-TEST_F(Settings, TheSupportMailCarriesThePlayersIdIntact) {
+TEST_F(Settings, TheSupportMailCarriesPlayerAndTableIntact) {
   LocalPlayer().uid = "a b+c&d";
   Popups().OpenSupportPopup();
   Advance(0.5);
@@ -54,6 +56,13 @@ TEST_F(Settings, TheSupportMailCarriesThePlayersIdIntact) {
   EXPECT_EQ(mail.queryItemValue("subject", QUrl::FullyDecoded),
             "Support Request - Device ID : " + device->UniqueId() + " Player ID : a b+c&d");
   EXPECT_EQ(mail.queryItemValue("body"), "");
+
+  OpenScene(Constants::GAME_SCENE);
+  CurrentTable().gameTableID = "77";
+  Popups().OpenSupportPopup();
+  Advance(0.5);
+  Tap("email");
+  EXPECT_TRUE(device->openedUrls.value(1).endsWith("&body=Table%20ID%20%3A%2077"));
 }
 
 TEST_F(Settings, RatingAndConsentAreStoredOnlyWhenGiven) {

@@ -2,16 +2,16 @@
 
 #include "core/game_manager.h"
 #include "core/popups/general_popup.h"
-#include "core/screens.h"
 #include "platform/device/device.h"
+#include "table/table_manager.h"
 
 namespace quellmoor {
 namespace {
 
 void SendEmail() {
-  const LiveTable* table =
-      ActiveScene() == Constants::GAME_SCENE ? FindInScene<LiveTable>() : nullptr;
-  WriteToSupport("Support Request", table ? "Table ID : " + table->TableID() : QString());
+  const bool atTable = ActiveScene() == Constants::GAME_SCENE;
+  WriteToSupport("Support Request",
+                 atTable ? "Table ID : " + CurrentTable().gameTableID : QString());
 }
 
 }  // namespace
