@@ -50,6 +50,8 @@ MainMenuManager {
         border { width: 3; color: Theme.night }
     }
     component FooterButton: IconButton {
+        id: button
+
         required property int place
         readonly property alias note: note
 
@@ -58,6 +60,7 @@ MainMenuManager {
         width: 88
         captionWidth: menu.footerPitch - 10
 
+        Binding { target: button.label; property: "height"; value: 32 }
         Label {
             id: note
             anchors.horizontalCenter: parent.horizontalCenter

@@ -16,7 +16,7 @@ Row {
         height: (games.height - 3 * 12) / 4
         title.size: Theme.smallSize
         title.color: Theme.quietText
-        art.opacity: 0.6
+        art { opacity: 0.6; scale: 0.85 }
     }
 
     spacing: Theme.gap

@@ -34,7 +34,7 @@ MenuButtonsDataHolder {
                 id: art
                 y: (title.y - height) / 2 + 6
                 width: parent.width
-                height: Math.min(title.y * 0.74, width * 0.52)
+                height: Math.min(title.y * 0.74, width * (fan.cards.length > 2 ? 0.38 : 0.52))
 
                 CardFan { id: fan; anchors.fill: parent; turn: cards.length > 2 ? 9 : 20 }
                 Picture { anchors.fill: parent; sprite: tile.icon }
@@ -44,6 +44,7 @@ MenuButtonsDataHolder {
                 x: 12
                 y: parent.height - height - size / 2
                 width: parent.width - 24
+                height: size * 1.25 // the same in every script
                 size: Theme.headingSize
                 weight: Font.ExtraBold
             }
