@@ -7,5 +7,10 @@ SelectCoins_SitNGo {
     mainChipsText: frame.chips
     mainGemText: frame.gems
 
-    BalanceFrame { id: frame; titleKey: "sitngo"; TableChoice { id: choice; stakeKey: "select_entry_fee"; paysPrizes: true } }
+    BalanceFrame {
+        id: frame
+        titleKey: "sitngo"
+
+        TableChoice { id: choice; stakeKey: "select_entry_fee"; paysPrizes: true }
+    }
 }
