@@ -7,6 +7,7 @@ ButtonBase {
 
     property color tone: Theme.go
     property string icon
+    property real padding: 18
     property alias text: caption.text
     property alias markup: caption.markup
     property alias textKey: caption.textKey
@@ -52,7 +53,7 @@ ButtonBase {
             Label {
                 id: caption
                 width: Math.min(implicitWidth,
-                                face.width - 36 - (picture.visible ? picture.width + 16 : 0))
+                                face.width - 2 * button.padding - (picture.visible ? picture.width + 16 : 0))
                 height: face.height
                 size: Theme.headingSize
                 weight: Font.Bold

@@ -77,8 +77,8 @@ void MainMenuManager::CountSaleDown() {
   saleButtonEndTimer_ -= DeltaTime();
   const int seconds = std::max(WholePart<int>(saleButtonEndTimer_), 0);
   if (std::exchange(saleSecondsShown_, seconds) == seconds) return;
-  saleButtonParamManager->SetParameter("TIMER",
-                                       QString::asprintf("%02dm:%02ds", seconds / 60, seconds % 60));
+  saleButtonParamManager->SetParameter(
+      "TIMER", QString::asprintf("%02dm:%02ds", seconds / 60, seconds % 60));
 }
 
 void MainMenuManager::UpdateProfileDetails() {
@@ -100,7 +100,8 @@ void MainMenuManager::UpdateProfileDetails() {
   const bool guest = player.loginType == LoginType::guest;
   facebookButtonGO->setVisible(guest);
   if (guest) {
-    facebookButtonGO->label->SetText("Get " + Chips(ParseLong(Configuration().fbRegistrationChips)));
+    facebookButtonGO->label->SetText("Get " +
+                                     Chips(ParseLong(Configuration().fbRegistrationChips)));
   }
 }
 

@@ -50,8 +50,8 @@ void MainMenuManager::ResponseManager(const ReplyEnvelope& reply) {
   } else if (event == "challanges_notification") {
     Popups().ChallengeCompletePopup(reply, false);
   } else if (event == "activeusers") {
-    activeUsersOnlineText->SetText(CoinsFormat_Short(LONG_ParseAndGetValue(response, "totalusers")) +
-                                   " users online.");
+    activeUsersOnlineText->SetText(
+        CoinsFormat_Short(LONG_ParseAndGetValue(response, "totalusers")) + " users online.");
   }
 }
 

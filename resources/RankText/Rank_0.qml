@@ -1,0 +1,3 @@
+import "../Prefabs/Table"
+
+RankBanner { rank: 0 }

@@ -1,0 +1,120 @@
+#include "table/network_controller.h"
+
+#include <typeinfo>
+
+#include "platform/services/outside_services.h"
+#include "table/table_manager.h"
+
+namespace quellmoor {
+namespace {
+
+/// Seconds from an event to the next one, or nothing when its handler opens the gate itself.
+using Pause = std::optional<double>;
+constexpr Pause kAfterAction = 0.5;
+constexpr Pause kLeftToHandler = std::nullopt;
+
+struct Route {
+  const char* event;
+  std::function<void(TableManager&, const ReplyEnvelope&)> handler;
+  Pause pause = 0.0;
+};
+
+// clang-format off
+const Route kRoutes[] = {
+    // Coming and going.
+    {"entergame", &TableManager::EnterGame},
+    {"relogin", &TableManager::Relogin},
+    {"takeseat", &TableManager::TakeSeat},
+    {"cmd", [](TableManager& table, const ReplyEnvelope& reply) { table.TableCommands(reply.json); }},
+    {"ready", &TableManager::Ready},
+    {"countdown", &TableManager::StartGame_Countdown},
+    {"startsoon", &TableManager::StartSoon},
+    {"unseat", &TableManager::Unseat},
+    {"leave", &TableManager::Leave},
+    {"switchtable", &TableManager::SwitchTable},
+    {"roomclose", [](auto&, auto&) { Game().DisconnectedFromTheServer(); }, kLeftToHandler},
+
+    // A hand of poker.
+    {"gamestart", &TableManager::StartGame},
+    {"deal", &TableManager::DealCards},
+    {"seecard", &TableManager::SeeCards},
+    {"setCards", &TableManager::SeeCards},
+    {"card_bar", &TableManager::CardBar},
+    {"moveturn", &TableManager::MoveTurn},
+    {"prompt", &TableManager::Prompt},
+    {"fold", &TableManager::Fold, kAfterAction},
+    {"check", &TableManager::Check, kAfterAction},
+    {"call", &TableManager::Call, kAfterAction},
+    {"raise", &TableManager::Raise, kAfterAction},
+    {"all_in", &TableManager::AllIn, kAfterAction},
+    {"gameover", &TableManager::GameOver, kLeftToHandler},
+
+    // Sit-n-Go and dealer's choice.
+
+    // Lucky 7 and blackjack.
+
+    // Chat, gifts, friends and the account.
+};
+// clang-format on
+
+void Report(const QString& event, const std::exception& error) {
+  // An exception carries no stack, so its type and the event have to say where it came from.
+  const QString trace = QString("%1 in %2").arg(typeid(error).name(), event);
+  DebugLog("Exception : " + trace + " ////// " + error.what());
+  Services().crashReports->LogException(error.what());
+  Services().crashReports->SetCustomKey(event, trace);
+}
+
+}  // namespace
+
+void NetworkController::Awake() { tableManager_ = FindAbove<TableManager>(this); }
+
+void NetworkController::OnEnable() {
+  Listen(Game().OnSocketResponse, &NetworkController::GetAndAddTableDataInQueue);
+}
+
+void NetworkController::Start() {
+  // The last table may have left the gate open, and this one has yet to finish its first frame.
+  Network().canReadResponses = false;
+  Network().CanReadResponse_New(0);
+}
+
+void NetworkController::GetAndAddTableDataInQueue(const ReplyEnvelope& reply) {
+  Network().gameResponseQueue.push_back(reply);
+}
+
+void NetworkController::Update() {
+  NetworkManager& network = Network();
+  if (network.gameResponseQueue.empty() || !std::exchange(network.canReadResponses, false)) return;
+  const ReplyEnvelope reply = std::move(network.gameResponseQueue.front());
+  network.gameResponseQueue.pop_front();
+  Game().isActivity ? UpdateActivityDetails(reply) : UpdateTableDetails(reply);
+}
+
+void NetworkController::UpdateTableDetails(const ReplyEnvelope& reply) {
+  const Route* route = std::ranges::find(kRoutes, reply.event, &Route::event);
+  if (route == std::end(kRoutes)) {
+    const QString note = "Game_Stuck_Table_" + reply.event;
+    DebugLog(note);
+    Network().CanReadResponse_New(0);
+    return Game().LogEvents(note);
+  }
+
+  try {
+    route->handler(*tableManager_, reply);
+    if (route->pause) Network().CanReadResponse_New(*route->pause);
+  } catch (const std::exception& error) {
+    Network().CanReadResponse_New(0);
+    Report(reply.event, error);
+  }
+}
+
+void NetworkController::UpdateActivityDetails(const ReplyEnvelope& reply) try {
+  if (STRING_ParseAndGetValue(reply.json, "action") != "ready") return;
+  tableManager_->TakeSeat(reply);
+  Network().CanReadResponse_New(0);
+} catch (const std::exception&) {
+  // A replay that cannot go on just stands still.
+}
+
+}  // namespace quellmoor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/ui/widgets.h"
+#include "table/cards/strength_bar_popup_handler.h"
+
+namespace quellmoor {
+
+class PlayerController;
+
+/// The widgets of the live table that lie outside the felt and the action buttons.
+class TableUIElements : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  /// Above the table, for what flies or pops up over it.
+  SCENE_FIELD(QQuickItem, popupParent)
+  SCENE_FIELD(QQuickItem, tableNameGO)
+  SCENE_FIELD(quellmoor::ui::Label, tableTypeText)
+  SCENE_FIELD(quellmoor::ui::Label, blindsOnTableText)
+  SCENE_FIELD(quellmoor::ui::Label, viewersText)
+  SCENE_FIELD(quellmoor::ui::Label, waitingText)
+  SCENE_FIELD(quellmoor::ui::Label, gameStartText)
+  SCENE_FIELD(QQuickItem, privateCodePanel)
+  SCENE_FIELD(quellmoor::ui::Label, privateCodeText)
+
+  // The pot and its payout.
+  SCENE_FIELD(QQuickItem, potGO)
+  SCENE_FIELD(quellmoor::ui::Label, potText)
+  SCENE_FIELD(QQmlComponent, potMarkerTemplate)
+  /// Holds the banner of the winning hand.
+  SCENE_FIELD(QQuickItem, winningHandGO)
+
+  // The hand's strength.
+  SCENE_FIELD(quellmoor::StrengthBarPopupHandler, strengthBar)
+  SCENE_FIELD(quellmoor::ui::Slider, cardStrengthSlider)
+  SCENE_FIELD(quellmoor::ui::Label, cardStrengthText)
+  /// Holds the banner of the local player's hand.
+  SCENE_FIELD(QQuickItem, handTypeText)
+  SCENE_FIELD(QQmlComponent, hintCardTemplate)
+
+  // The raise panel.
+  SCENE_FIELD(QQuickItem, raisePanel)
+  SCENE_FIELD(quellmoor::ui::Slider, raiseSlider)
+  SCENE_FIELD(quellmoor::ui::Label, raiseSliderText)
+  SCENE_FIELD(QQuickItem, raiseTextOnPanel)
+  SCENE_FIELD(quellmoor::ui::Label, raiseTextOnPanelText)
+  SCENE_FIELD(quellmoor::ui::Label, raiseMaxText)
+  SCENE_FIELD(QQuickItem, allInParticleGO)
+
+  // Lucky 7.
+  SCENE_FIELD(QQuickItem, luckySevenABSPanel)
+  /// Below, seven, above.
+  SCENE_LIST(quellmoor::ui::Label, multiplierTexts)
+  /// Above, below, seven.
+  SCENE_LIST(QQuickItem, betTransforms)
+  SCENE_FIELD(QQuickItem, hint_lucky7)
+
+  // Dealer's choice.
+  SCENE_FIELD(quellmoor::ui::Label, selectedVariationGO)
+
+  // Gifts.
+  OPTIONAL_SCENE_FIELD(QQuickItem, giftsPanel)
+
+  /// Made in development only: it lets a tester choose the cards.
+  SCENE_FIELD(QQmlComponent, cardTestPanel)
+
+  void ShowWaitingText(const QString& text);
+  /// Flies a marker with `amount` from the pot to the seat; `msg` is the kind of pot.
+  void GameOverPotWinner(const PlayerController& seat, qint64 amount, const QString& msg);
+
+  /// Throws when `bet` names no area.
+  QPointF GetLucky7BetPosition(const QString& bet) const;
+
+  void OpenGiftPanel();
+  void CloseGiftPanel();
+
+  Q_INVOKABLE void SetPlayerCard() { SendTestCards("setCards"); }
+  Q_INVOKABLE void SetDealCard() { SendTestCards("dealCards"); }
+
+ private:
+  void Start() override;
+  void SendTestCards(const QString& request);
+
+  Ref<ui::InputField> inputField_;
+};
+
+}  // namespace quellmoor
