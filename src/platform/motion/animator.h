@@ -42,7 +42,7 @@ class Clip : public QObject {
 /// Plays the clips that a template declares, one at a time, in scaled time and only while visible.
 class Animator : public Component {
   Q_OBJECT
-  QML_ELEMENT
+  QML_NAMED_ELEMENT(AnimationPlayer)  // Qt Quick has an Animator of its own
   Q_CLASSINFO("DefaultProperty", "clips")
 
  public:
