@@ -23,6 +23,7 @@ GameManager {
     }
     SoundList {}
     InAppManager {}
+    AdsManager {}
 
     // Below the popups, so that messages and the no-connection popup show over it.
     LoadingOverlay { id: loading; visible: false }

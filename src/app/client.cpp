@@ -3,12 +3,13 @@
 #include <QQuickWindow>
 
 #include "core/game_manager.h"
+#include "platform/engine/resources.h"
 #include "platform/net/socket_io_client.h"
 
 namespace quellmoor {
 
 Peripherals Peripherals::Real(const BuildSettings& settings, const QString& dataFolder) {
-  const QSslConfiguration tls = VerifyingTls(settings.caFile);
+  const Tls tls = VerifyingTls(settings.caFile);
   return {std::make_unique<Device>(dataFolder), MakeAudioPlayer(), MakeHttpClient(tls),
           std::make_unique<SocketIoClient>(tls)};
 }
@@ -28,8 +29,16 @@ void Client::Launch(QSize windowSize) {
   QQuickWindow& window = engine_.Window();
   window.setTitle("Quellmoor");
   window.resize(windowSize);
-  window.show();
+  window.contentItem()->setSize(windowSize);
   engine_.LoadScene(Constants::LOGO_SCENE);
+  engine_.Step(0);
+  window.show();
+
+  // The logo's two seconds are the time to compile what the player may open later.
+  After(&engine_, 0.5, [this] {
+    engine_.Preload(resources::TemplatesIn("Scenes/") +
+                    resources::TemplatesIn(PopupHandler::kStaticPath));
+  });
 }
 
 }  // namespace quellmoor

@@ -31,7 +31,7 @@ class Client {
  public:
   Client(const BuildSettings& settings, const QString& dataFolder, Peripherals peripherals);
 
-  /// Opens the window and asks for the first scene.
+  /// Opens the window on the first scene.
   void Launch(QSize windowSize);
 
   Engine& GetEngine() { return engine_; }

@@ -42,7 +42,7 @@ class TransportTest : public testing::Test {
     peer.waitForFinished();
   }
 
-  HttpBody Get(const QSslConfiguration& tls, const QString& path, double timeoutSeconds = 0) {
+  HttpBody Get(const Tls& tls, const QString& path, double timeoutSeconds = 0) {
     const auto http = MakeHttpClient(tls);
     const Pending<HttpBody> body =
         http->Get({"https" + address + path, {{"token", "t"}}, timeoutSeconds});
@@ -54,7 +54,7 @@ class TransportTest : public testing::Test {
   QProcess peer;
   QString address;
   QUrl socketUrl;
-  QSslConfiguration trusting;
+  Tls trusting;
 };
 
 TEST_F(TransportTest, SocketTalksAnswersPingsAndNoticesSilence) {

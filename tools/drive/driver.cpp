@@ -63,7 +63,6 @@ std::optional<JsonValue> Driver::Run(const QString& line) {
 
   if (command != "set" && !pump_) {
     client_.Launch(windowSize_);
-    client_.GetEngine().Step(0);
     pump_.emplace(client_.GetEngine(), speed_);
   }
 

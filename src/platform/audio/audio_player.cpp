@@ -5,7 +5,9 @@
 #include <sndfile.h>
 
 #include <QBuffer>
+#include <QFile>
 
+#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -47,67 +49,88 @@ Samples Decode(const QString& path) {
   return {std::move(data), info.channels, info.samplerate};
 }
 
+/// The default output, if there is one.
+class Output {
+ public:
+  Output()
+      : device_(alcOpenDevice(nullptr)),
+        context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+    alcMakeContextCurrent(context_);
+  }
+
+  ~Output() {
+    alcMakeContextCurrent(nullptr);
+    if (context_) alcDestroyContext(context_);
+    if (device_) alcCloseDevice(device_);
+  }
+
+  bool IsOpen() const { return context_ != nullptr; }
+
+ private:
+  ALCdevice* device_;
+  ALCcontext* context_;
+};
+
+/// Opening a sound card can take longer than the first frame, so a thread does it.
+using OpeningOutput = std::shared_future<std::unique_ptr<Output>>;
+
+/// Decodes its clip when it first plays.
 class OpenAlSource : public AudioSource {
  public:
-  explicit OpenAlSource(const AudioClip& clip) {
-    const Samples samples = Decode(clip.path);
+  OpenAlSource(const AudioClip& clip, OpeningOutput output)
+      : clip_(clip), output_(std::move(output)) {}
+
+  ~OpenAlSource() override {
+    if (!source_) return;
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(1, &buffer_);
+  }
+
+  void Play() override {
+    if (!output_.get()->IsOpen()) return;
+    if (!source_) Load();
+    alSourcePlay(source_);
+  }
+
+  void Stop() override {
+    if (source_) alSourceStop(source_);
+  }
+
+  bool IsPlaying() const override {
+    ALint state = AL_STOPPED;
+    if (source_) alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+  }
+
+ private:
+  void Load() {
+    const Samples samples = Decode(clip_.path);
     alGenBuffers(1, &buffer_);
     alBufferData(buffer_, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                  samples.data.data(), static_cast<ALsizei>(samples.data.size() * sizeof(short)),
                  samples.rate);
     alGenSources(1, &source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
-    alSourcef(source_, AL_GAIN, static_cast<float>(clip.volume));
-    alSourcef(source_, AL_PITCH, static_cast<float>(clip.pitch));
-    alSourcei(source_, AL_LOOPING, clip.loop);
+    alSourcef(source_, AL_GAIN, static_cast<float>(clip_.volume));
+    alSourcef(source_, AL_PITCH, static_cast<float>(clip_.pitch));
+    alSourcei(source_, AL_LOOPING, clip_.loop);
   }
 
-  ~OpenAlSource() override {
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(1, &buffer_);
-  }
-
-  void Play() override { alSourcePlay(source_); }
-  void Stop() override { alSourceStop(source_); }
-  bool IsPlaying() const override {
-    ALint state = AL_STOPPED;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
-  }
-
- private:
+  AudioClip clip_;
+  OpeningOutput output_;
   ALuint buffer_ = 0;
   ALuint source_ = 0;
 };
 
-class SilentSource : public AudioSource {
-  void Play() override {}
-  void Stop() override {}
-  bool IsPlaying() const override { return false; }
-};
-
 class OpenAlPlayer : public AudioPlayer {
- public:
-  OpenAlPlayer()
-      : device_(alcOpenDevice(nullptr)),
-        context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
-    alcMakeContextCurrent(context_);
-  }
-
-  ~OpenAlPlayer() override {
-    alcMakeContextCurrent(nullptr);
-    if (context_) alcDestroyContext(context_);
-    if (device_) alcCloseDevice(device_);
-  }
-
   std::unique_ptr<AudioSource> CreateSource(const AudioClip& clip) override {
-    if (!context_) return std::make_unique<SilentSource>();
-    return std::make_unique<OpenAlSource>(clip);
+    if (!QFile::exists(":/" + clip.path + ".wav")) {
+      throw std::runtime_error("there is no clip " + clip.path.toStdString());
+    }
+    return std::make_unique<OpenAlSource>(clip, output_);
   }
 
- private:
-  ALCdevice* device_;
-  ALCcontext* context_;
+  OpeningOutput output_ = std::async(std::launch::async, [] { return std::make_unique<Output>(); });
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ class AudioPlayer : public Singletons<AudioPlayer> {
  public:
   virtual ~AudioPlayer() = default;
 
-  /// The source must not outlive the player. Throws when the clip cannot be read.
+  /// The source must not outlive the player. Throws when there is no such clip.
   virtual std::unique_ptr<AudioSource> CreateSource(const AudioClip& clip) = 0;
 };
 

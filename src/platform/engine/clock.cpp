@@ -55,9 +55,12 @@ void Clock::Advance(double seconds) {
   time_ += deltaTime_;
 
   // By index: a step may add jobs, and those wait for the next frame.
-  for (std::size_t i = 0, count = jobs_.size(); i < count; ++i) {
-    Job& job = *jobs_[i];
-    if (job.IsActive() && !Guarded("a timed step", [&] { job.Step(); })) job.Cancel();
+  const std::size_t count = jobs_.size();
+  for (const auto pass : {&Job::Step, &Job::CatchUp}) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Job& job = *jobs_[i];
+      if (job.IsActive() && !Guarded("a timed step", [&] { (job.*pass)(); })) job.Cancel();
+    }
   }
 }
 

@@ -21,6 +21,8 @@ class Job {
   void Cancel() { ended_ = true; }
 
   virtual void Step() = 0;
+  /// Called after every job has stepped, for one that waits on what a younger job hands over.
+  virtual void CatchUp() {}
   /// Called once, between steps, when the clock drops the job.
   virtual void Release() {}
 

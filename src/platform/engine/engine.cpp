@@ -12,6 +12,8 @@
 namespace quellmoor {
 namespace {
 
+QUrl UrlOf(const QString& path) { return QUrl("qrc:/" + path + ".qml"); }
+
 [[noreturn]] void ThrowErrorsOf(const QQmlComponent& source) {
   throw std::runtime_error(source.errorString().trimmed().toStdString());
 }
@@ -65,9 +67,16 @@ void Engine::Step(double seconds) {
 QQmlComponent& Engine::Template(const QString& path) {
   if (const auto known = templates_.find(path); known != templates_.end()) return *known->second;
 
-  auto source = std::make_unique<QQmlComponent>(qml_.get(), QUrl("qrc:/" + path + ".qml"));
+  auto source = std::make_unique<QQmlComponent>(qml_.get(), UrlOf(path));
   if (!source->isReady()) ThrowErrorsOf(*source);
   return *(templates_[path] = std::move(source));
+}
+
+void Engine::Preload(const QStringList& paths) {
+  // Each component only keeps its compiled template in QML's cache, where `Template` finds it.
+  for (const QString& path : paths) {
+    new QQmlComponent(qml_.get(), UrlOf(path), QQmlComponent::Asynchronous, qml_.get());
+  }
 }
 
 QQuickItem* Engine::Create(QQmlComponent& source, QQuickItem& parent, const Preparation& prepare) {

@@ -49,6 +49,9 @@ class Engine : public QObject, public Singletons<Engine> {
   /// The compiled template at resource `path`, kept for the run. Throws when it has errors.
   QQmlComponent& Template(const QString& path);
 
+  /// Compiles templates on QML's loader thread, so that their first use does not wait for it.
+  void Preload(const QStringList& paths);
+
   // The machinery behind objects.h and Component.
   QQuickItem* Create(QQmlComponent& source, QQuickItem& parent, const Preparation& prepare);
   void Adopt(Component* component) { unawakened_.emplace_back(component); }

@@ -15,7 +15,12 @@ class Routine::State : public Job, public std::enable_shared_from_this<State> {
 
   void Step() override {
     if (handle_.done()) return Cancel();  // it ran through without waiting
-    if (ready && ready()) Resume();
+    if (ready && ready()) return Resume();
+    stillWaiting_ = true;
+  }
+
+  void CatchUp() override {
+    if (std::exchange(stillWaiting_, false) && ready && ready()) Resume();
   }
 
   void Release() override {
@@ -31,6 +36,7 @@ class Routine::State : public Job, public std::enable_shared_from_this<State> {
  private:
   void Resume() {
     ready = nullptr;
+    stillWaiting_ = false;
     handle_.resume();
     if (!handle_.done()) return;
     Cancel();
@@ -40,6 +46,8 @@ class Routine::State : public Job, public std::enable_shared_from_this<State> {
   }
 
   Handle handle_;
+  /// Its wait began before this frame.
+  bool stillWaiting_ = false;
 };
 
 Routine Routine::promise_type::get_return_object() {

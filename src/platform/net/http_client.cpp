@@ -1,11 +1,8 @@
 #include "platform/net/http_client.h"
 
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
-
-#include <stdexcept>
 
 namespace quellmoor {
 namespace {
@@ -21,11 +18,23 @@ bool GotAnswer(const QNetworkReply& reply) {
 
 class QtHttpClient : public HttpClient {
  public:
-  explicit QtHttpClient(const QSslConfiguration& tls) : tls_(tls) {}
+  explicit QtHttpClient(const Tls& tls) : tls_(tls) {}
 
   Pending<HttpBody> Get(const HttpRequest& request) override {
+    Pending<HttpBody> body;
+    Send(request, body);
+    return body;
+  }
+
+ private:
+  void Send(const HttpRequest& request, const Pending<HttpBody>& body) {
+    using namespace std::chrono_literals;
+    if (tls_.wait_for(0s) != std::future_status::ready) {
+      return QTimer::singleShot(20ms, &network_, [=, this] { Send(request, body); });
+    }
+
     QNetworkRequest get(request.url);
-    get.setSslConfiguration(tls_);
+    get.setSslConfiguration(tls_.get());
     // The headers may hold a token, which must not follow a redirect to another host.
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                      request.headers.isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
@@ -41,36 +50,20 @@ class QtHttpClient : public HttpClient {
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
       if (received > kLargestBody) reply->abort();
     });
-
-    Pending<HttpBody> body;
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body] {
       body.Resolve(GotAnswer(*reply) ? HttpBody(reply->readAll()) : std::nullopt);
       reply->deleteLater();
     });
-    return body;
   }
 
- private:
-  QSslConfiguration tls_;
+  Tls tls_;
   QNetworkAccessManager network_;
 };
 
 }  // namespace
 
-std::unique_ptr<HttpClient> MakeHttpClient(const QSslConfiguration& tls) {
+std::unique_ptr<HttpClient> MakeHttpClient(const Tls& tls) {
   return std::make_unique<QtHttpClient>(tls);
-}
-
-QSslConfiguration VerifyingTls(const QString& extraAuthorityFile) {
-  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  if (extraAuthorityFile.isEmpty()) return tls;
-
-  QFile file(extraAuthorityFile);
-  const auto extra = QSslCertificate::fromData(file.open(QFile::ReadOnly) ? file.readAll() : "");
-  if (extra.isEmpty()) throw std::runtime_error("setting \"caFile\" names no certificate file");
-  tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
-  return tls;
 }
 
 }  // namespace quellmoor

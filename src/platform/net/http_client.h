@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QMap>
-#include <QSslConfiguration>
 #include <QUrl>
 
 #include <memory>
 #include <optional>
 
 #include "platform/engine/routine.h"
+#include "platform/net/tls.h"
 
 namespace quellmoor {
 
@@ -27,10 +27,6 @@ class HttpClient {
   virtual Pending<HttpBody> Get(const HttpRequest& request) = 0;
 };
 
-std::unique_ptr<HttpClient> MakeHttpClient(const QSslConfiguration& tls);
-
-/// Verifies every peer against the system's authorities and those in `extraAuthorityFile`, if one
-/// is named. Throws when that file holds no certificate.
-QSslConfiguration VerifyingTls(const QString& extraAuthorityFile);
+std::unique_ptr<HttpClient> MakeHttpClient(const Tls& tls);
 
 }  // namespace quellmoor

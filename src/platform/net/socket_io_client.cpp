@@ -34,7 +34,7 @@ std::chrono::milliseconds Duration(const JsonValue& announced, std::chrono::mill
 
 }  // namespace
 
-SocketIoClient::SocketIoClient(const QSslConfiguration& tls) : tls_(tls) {
+SocketIoClient::SocketIoClient(const Tls& tls) : tls_(tls) {
   silence_.setSingleShot(true);
   silence_.callOnTimeout(this, &SocketIoClient::Lose);
   redial_.setSingleShot(true);
@@ -73,7 +73,7 @@ std::optional<SocketEvent> SocketIoClient::TakeEvent() {
 
 void SocketIoClient::Dial() {
   link_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-  link_->setSslConfiguration(tls_);
+  link_->setSslConfiguration(tls_.get());
   link_->setMaxAllowedIncomingMessageSize(kLargestMessage);
   link_->setMaxAllowedIncomingFrameSize(kLargestMessage);
   connect(link_, &QWebSocket::textMessageReceived, this, &SocketIoClient::Receive);

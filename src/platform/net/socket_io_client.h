@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QSslConfiguration>
 #include <QTimer>
 
 #include <chrono>
 #include <deque>
 
 #include "platform/net/socket_client.h"
+#include "platform/net/tls.h"
 
 class QWebSocket;
 
@@ -16,7 +16,7 @@ namespace quellmoor {
 /// Its time-outs run in wall time.
 class SocketIoClient : public QObject, public SocketClient {
  public:
-  explicit SocketIoClient(const QSslConfiguration& tls);
+  explicit SocketIoClient(const Tls& tls);
   ~SocketIoClient() override;
 
   void Connect(const QUrl& url) override;
@@ -31,7 +31,7 @@ class SocketIoClient : public QObject, public SocketClient {
   void Receive(const QString& packet);
   void ReceiveSocketPacket(QStringView packet);
 
-  QSslConfiguration tls_;
+  Tls tls_;
   QUrl url_;
   /// A new one for each attempt, so that no signal of an old link reaches a new one.
   QWebSocket* link_ = nullptr;
