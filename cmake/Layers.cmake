@@ -11,6 +11,9 @@ function(quellmoor_layer folder module)
                     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Quellmoor/${module}
                     NO_PLUGIN NO_GENERATE_QMLDIR NO_CACHEGEN NO_LINT NO_IMPORT_SCAN)
 
+  # Left to itself, moc would not notice a header that is new.
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+
   # The generated type registration includes each header by its bare name.
   list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)
   list(REMOVE_DUPLICATES header_folders)
