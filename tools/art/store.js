@@ -66,10 +66,10 @@ function chipStacks(count) {
 
 /** A tile's background: a raised card with a light rim of its tier's colour. */
 function tile(top, bottom, rim) {
-  return svg(280, 330, [
+  return svg(280, 500, [
     '<defs><linearGradient id="fill" x1="0" y1="0" x2="0" y2="1">' +
       `<stop offset="0" stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient></defs>`,
-    `<rect x="3" y="3" width="274" height="324" rx="34" fill="url(#fill)" stroke="${rim}" stroke-width="6"/>`,
+    `<rect x="3" y="3" width="274" height="494" rx="34" fill="url(#fill)" stroke="${rim}" stroke-width="6"/>`,
   ]);
 }
 

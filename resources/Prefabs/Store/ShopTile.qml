@@ -6,7 +6,7 @@ InAppDataHolder {
     id: tile
 
     width: 236
-    height: 280
+    height: 420
     gemsSprite: picture
     baseBGImage: base
     coinsText: amount
@@ -19,13 +19,13 @@ InAppDataHolder {
     coinsSprites: ["Store/chips_1", "Store/chips_2", "Store/chips_3", "Store/chips_4", "Store/chips_5", "Store/chips_6"]
 
     Picture { id: base; anchors.fill: parent; stretch: true }
-    Picture { id: picture; x: 18; y: 14; width: parent.width - 36; height: 100 }
+    Picture { id: picture; x: 12; y: 40; width: parent.width - 24; height: 160 }
     Label {
         id: amount
         x: 10
-        y: 112
+        y: 214
         width: parent.width - 20
-        height: 66
+        height: 90
         size: Theme.headingSize
         weight: Font.Bold
         lineHeight: 0.85
@@ -33,7 +33,7 @@ InAppDataHolder {
     Label {
         id: points
         x: 12
-        y: 172
+        y: 304
         width: parent.width - 24
         height: 28
         size: Theme.smallSize
@@ -41,9 +41,9 @@ InAppDataHolder {
     }
     Button {
         id: price
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
         width: parent.width - 28
-        height: 68
+        height: 76
         padding: 10
         size: Theme.bodySize
         sprites: ["Icons/gem"]

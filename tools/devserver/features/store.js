@@ -21,11 +21,11 @@ const PACKAGES = [
   ['quellmoor.pack_5', 'gems_pack', 0, 2600, 0, 2000],
   ['quellmoor.pack_6', 'gems_pack', 0, 5500, 0, 4000],
   ['quellmoor.first_time', 'first_purchase_offer', 2000000, 100, 500000, 20],
-  ['quellmoor.dailyoffer_1', 'daily_offer', 1500000, 0, 750000, 0],
-  ['quellmoor.dailyoffer_2', 'daily_offer', 4000000, 50, 2000000, 0],
-  ['quellmoor.sale_1', 'sale_offer', 3000000, 0, 1000000, 0],
-  ['quellmoor.sale_2', 'sale_offer', 8000000, 100, 2500000, 0],
-  ['quellmoor.sale_3', 'sale_offer', 20000000, 300, 6000000, 0],
+  ['quellmoor.dailyoffer_1', 'daily_offer_pack', 1500000, 0, 750000, 0],
+  ['quellmoor.dailyoffer_2', 'daily_offer_pack', 4000000, 50, 2000000, 0],
+  ['quellmoor.sale_1', 'sale_offer_pack', 3000000, 0, 1000000, 0],
+  ['quellmoor.sale_2', 'sale_offer_pack', 8000000, 100, 2500000, 0],
+  ['quellmoor.sale_3', 'sale_offer_pack', 20000000, 300, 6000000, 0],
   ['quellmoor.onetimepromo_1', 'one_time_offer', 5000000, 200, 1000000, 0],
 ].map(([name, title, chips, gems, oldchips, oldgems]) =>
   ({ package_name: name, name: title, chips, gems, oldchips, oldgems }));

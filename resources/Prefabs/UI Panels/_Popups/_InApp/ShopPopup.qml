@@ -32,7 +32,7 @@ InAppPanelManager {
         id: frame
         titleKey: "shop"
         panelWidth: 1840
-        panelHeight: 1020
+        panelHeight: 920
 
         BalancePill { id: chips; y: 30; width: 330 }
         BalancePill { id: gems; x: 354; y: 30; width: 250; icon: "Icons/gem" }
@@ -88,26 +88,34 @@ InAppPanelManager {
             color: Theme.chips
         }
 
-        Label { y: 136; textKey: "shop_gems"; size: Theme.bodySize; weight: Font.Bold; color: Theme.gems }
+        Row {
+            y: 136
+            spacing: 16
+
+            Tab { id: gemsTab; objectName: "gemsTab"; width: 260; textKey: "shop_gems"; isOn: true }
+            Tab { id: chipsTab; objectName: "chipsTab"; width: 320; textKey: "shop_chips" }
+            Tab { id: offersTab; objectName: "offersTab"; width: 260; textKey: "shop_offers" }
+        }
         Row {
             id: gemRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 182
+            y: 250
             spacing: 22
+            visible: gemsTab.isOn
         }
         GemsPackHandler { id: gemPacks; gemsParent: gemRow; tileTemplate: ShopTile { inAppType: InAppDataHolder.Gems } }
 
-        Label { y: 474; textKey: "shop_chips"; size: Theme.bodySize; weight: Font.Bold; color: Theme.chips }
         Row {
             id: chipRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 520
+            y: 250
             spacing: 14
+            visible: chipsTab.isOn
 
             DailybonusHandler {
                 id: daily
                 width: 236
-                height: 280
+                height: 420
                 priceText: collect.label
                 chipsText: dailyChips
                 timePanelGO: wait
@@ -116,10 +124,11 @@ InAppPanelManager {
 
                 Picture { anchors.fill: parent; stretch: true; sprite: "Store/tile_chips" }
                 Label { x: 12; y: 14; width: parent.width - 24; textKey: "daily_bonus"; size: Theme.bodySize; weight: Font.Bold }
-                Picture { x: 78; y: 52; width: 80; height: 62; sprite: "emoji:🎁" }
-                Label { id: dailyChips; x: 12; y: 116; width: parent.width - 24; size: Theme.headingSize; weight: Font.Bold; color: Theme.chips }
+                Picture { x: 48; y: 70; width: 140; height: 130; sprite: "emoji:🎁" }
+                Label { id: dailyChips; x: 12; y: 230; width: parent.width - 24; size: Theme.headingSize; weight: Font.Bold; color: Theme.chips }
                 Rectangle {
                     id: wait
+                    visible: false
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: collect.top; bottomMargin: 4 }
                     width: parent.width - 28
                     height: 34
@@ -140,5 +149,39 @@ InAppPanelManager {
             }
         }
         ChipsPackHandler { chipsParent: chipRow; tileTemplate: ShopTile { inAppType: InAppDataHolder.Chips } }
+
+        Row {
+            id: offers
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 250
+            spacing: 40
+            visible: offersTab.isOn
+
+            DailyOfferHandler {
+                id: dailyOffer
+                width: 600
+                height: 440
+                headerText: dailyFace.header; offerText: dailyFace.amounts; endSoonLP: dailyFace.countdown
+                discountText: dailyFace.badgeText; discountParentGO: dailyFace.badge; purchaseBtn: dailyFace.buy
+
+                OfferFace { id: dailyFace; titleKey: "daily_offer" }
+            }
+            SpecialOfferHandler {
+                id: saleOffer
+                width: 600
+                height: 440
+                headerText: saleFace.header; offerText: saleFace.amounts; endSoonLP: saleFace.countdown
+                discountText: saleFace.badgeText; discountParentGO: saleFace.badge; purchaseBtn: saleFace.buy
+
+                OfferFace { id: saleFace; titleKey: "sale_offer" }
+            }
+        }
+        Label {
+            y: 420
+            width: parent.width
+            visible: offersTab.isOn && !dailyOffer.visible && !saleOffer.visible
+            textKey: "no_offers"
+            color: Theme.quietText
+        }
     }
 }
