@@ -61,7 +61,8 @@ module.exports = (server) => {
     vip_expiry: account.vipExpiry === null ? null : new Date(account.vipExpiry * 1000).toISOString().slice(0, 19),
     purchasedgems: String(account.purchasedGems),
   });
-  server.on('profile', (account, profile) => Object.assign(profile, vipFields(account)));
+  server.on('profile', (account, profile) =>
+    Object.assign(profile, vipFields(account), { first_purchase: account.orders.size === 0 }));
 
   const balances = (account) => ({ mainchips: String(account.chips), gems: String(account.gems) });
 
