@@ -98,5 +98,4 @@ module.exports = (server) => {
   });
 
   server.listings.set('/spinnroll_listing', () => ({}));
-  server.listings.set('/weekly_bonus', () => ({ data: [] }));
 };
