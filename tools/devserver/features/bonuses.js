@@ -4,12 +4,15 @@
 const { Refusal } = require('../refusal');
 
 const DAILY_CHIPS = 25000;
+const GIFT_GEMS = 10;
+/** What a mystery gift may hold: chips and gems, each with its chance out of 100. */
+const GIFTS = [[60, 20000, 0], [25, 50000, 5], [10, 150000, 10], [5, 500000, 40]];
 const DAILY_WAIT = 24 * 60 * 60;
 /** The chips of each day of the login week; the seventh is the big one. */
 const WEEK = [10000, 15000, 20000, 30000, 40000, 60000, 150000];
 
 module.exports = (server) => {
-  server.config.dailybonuschips = String(DAILY_CHIPS);
+  Object.assign(server.config, { dailybonuschips: String(DAILY_CHIPS), gems_for_special_gifts: GIFT_GEMS });
 
   server.listings.set('/weekly_bonus', () => ({
     data: WEEK.map((chips, index) => ({ id: index + 1, day: String(index + 1), chips, gems: 0 })),
@@ -54,5 +57,15 @@ module.exports = (server) => {
     account.chips += bonus;
     account.nextDailyBonus = server.now() + DAILY_WAIT;
     return { bonus: String(bonus), mainchips: String(account.chips), bonusTime: bonusTime(account) };
+  });
+
+  server.handlers.set('special_gifts', (account) => {
+    if (account.gems < GIFT_GEMS) throw new Refusal('lowGems');
+    account.gems -= GIFT_GEMS;
+    let roll = server.random.between(0, 99);
+    const [, chips, gems] = GIFTS.find(([chance]) => (roll -= chance) < 0);
+    account.chips += chips;
+    account.gems += gems;
+    return { mainchips: String(account.chips), gems: String(account.gems), win_chips: String(chips), win_gems: String(gems) };
   });
 };
