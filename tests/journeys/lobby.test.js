@@ -61,3 +61,49 @@ journey('a confirmed language signs out, and it survives a restart as the switch
   await again.scene('GameScene');
   assert.equal(world.sent('entergame')[0].cardbar, false);
 });
+
+journey('each table selection asks for the table chosen, and a refusal lifts the overlay', async (world) => {
+  const game = await world.signIn({ account: { exp: 250, chips: 5000000 } });
+  game.expectLog(STORE_POPUP_MISSING);
+  const { games, eventGames } = world.server;
+  /** The kinds of a listing that the toggles leave, cheapest first. */
+  const kinds = (listing, { seats, timer, key = 'small_blind' } = {}) => games[listing]
+    .filter(({ max_seats: size, timer_type: speed }) =>
+      (seats === undefined || (size === 9) === (seats === 9)) && (timer === undefined || speed === timer))
+    .sort((a, b) => a[key] - b[key]);
+  const poker = (kind, buyInMax, autoReBuy) => ({ game_id: kind.game_id, buyInMax, autoReBuy, cardbar: true });
+
+  const picks = [
+    { button: 'holdem', expected: poker(kinds('holdem', { seats: 9, timer: 'fast' })[0], true, false) },
+    {
+      button: 'omaha',
+      taps: ['five', 'slow', 'maxbuyin', 'autorebuy', 'plus', 'plus'],
+      expected: poker(kinds('omaha', { seats: 5, timer: 'slow' })[2], false, true),
+    },
+    {
+      button: 'sitandgo',
+      taps: ['five', 'plus'],
+      expected: { game_id: kinds('sit_and_go', { seats: 5, key: 'buyin_amount' })[1].game_id, cardbar: false },
+    },
+    { button: 'lucky7', expected: poker(kinds('luckseven', { key: 'buyin_amount' })[0], true, false) },
+    { button: 'variation', taps: ['slow'], expected: poker(kinds('variation', { seats: 9 })[0], true, false) },
+    {
+      button: 'events',
+      taps: ['UpdateToggles#2', 'plus'],
+      expected: poker(kinds(eventGames[1], { seats: 5, timer: 'fast' })[1], true, false),
+    },
+  ];
+  for (const { button, taps = [], expected } of picks) {
+    await game.tap(button);
+    await game.wait(0.5); // the popup reads its toggles as it starts
+    for (const name of taps) await game.tap(name);
+    world.server.refuseNext('entergame', 'tableNotFound');
+    await game.tap('enter');
+    await game.sees('Table not found.');
+    const view = await game.until((shown) => !shown.loading);
+    assert.equal(view.scene, 'MainMenuScene', button);
+    assert.equal(JSON.stringify(world.sent('entergame').at(-1)), JSON.stringify(expected), button);
+    await game.tap('close');
+  }
+  assert.equal(world.sent('entergame').length, picks.length);
+});

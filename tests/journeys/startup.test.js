@@ -30,9 +30,27 @@ journey('a listing that fails stops the start only if the game needs it', { spee
     assert.equal((await game.look()).scene, 'StartScene', path);
     await game.quit();
   }
-  world.server.brokenListings =
-    new Set(['/spinnroll_listing', '/all_chats', '/weekly_bonus', '/videoRewards', '/hints']);
-  await (await world.launch()).scene('AuthenticationScene');
+});
+
+journey('the other listings only say that they failed, on the status line or briefly', async (world) => {
+  const MESSAGE = 'Extras/GeneralMessage_Prefab';
+  for (const path of ['/spinnroll_listing', '/all_chats', '/weekly_bonus', '/videoRewards']) {
+    world.server.brokenListings = new Set([path]);
+    const game = await world.launch();
+    const view = await game.sees(FAILURE);
+    assert.equal(view.popups.includes(MESSAGE), path === '/videoRewards', path);
+    await game.scene('AuthenticationScene');
+    await game.quit();
+  }
+
+  world.server.brokenListings = new Set(['/hints']);
+  const game = await world.launch();
+  let told = false;
+  await game.until((view) => {
+    told ||= view.texts.some((text) => text.includes(FAILURE));
+    return view.scene === 'AuthenticationScene' && !view.loading;
+  });
+  assert(!told);
 });
 
 journey('a refused sign-in can be tried again, and bad replies are skipped', async (world) => {

@@ -1,3 +1,4 @@
+#include "platform/engine/resources.h"
 #include "support/game_test.h"
 
 namespace quellmoor {
@@ -35,9 +36,15 @@ TEST_F(ListingsTest, SecondRunDoublesNothing) {
 
 TEST_F(ListingsTest, GiftNameCannotLeadOutOfItsFolder) {
   ServeListing("/all_gifts", Json(R"({'gifts':[{'id':1,'gift_name':'../Prefabs/Game'},
-                                               {'id':2,'gift_name':'missing'}]})"));
+                                               {'id':2,'gift_name':'missing'},
+                                               {'id':3,'gift_name':'rose','chips':'100'}]})"));
   StartUp();
-  EXPECT_TRUE(Registry().giftsDic.empty());
+  ASSERT_EQ(Registry().giftsDic.size(), 1);
+  EXPECT_EQ(Registry().giftsDic[0].id, "3");
+  EXPECT_EQ(Registry().giftsDic[0].chipsRequired, 100);
+  for (const QString& gift : resources::TemplatesIn("Gifts")) {
+    EXPECT_NE(InstantiateItem(gift, Game().popupParent), nullptr) << gift.toStdString();
+  }
 }
 
 TEST_F(ListingsTest, UnreadableBodyCountsAsAFailedConnection) {

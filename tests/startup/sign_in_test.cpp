@@ -40,6 +40,20 @@ TEST_F(SignInTest, LoginReplyFillsTheWaitsAndAsksForFriends) {
   EXPECT_EQ(Network().gameResponseQueue.size(), 1);
 }
 
+TEST_F(SignInTest, ARefusalTakesTheOverlayDown) {
+  const auto overlaid = [] { return Game().loadingPopup->isVisible(); };
+  SignInWith("guest");
+  EXPECT_TRUE(overlaid());
+  Refuse("login", "serverFull");
+  EXPECT_FALSE(overlaid());
+
+  SignInWith("guest");
+  Reply("login", "{'profile':{'uid':'u'}}");
+  EXPECT_TRUE(overlaid());
+  Refuse("viewFriends", "serverFull");
+  EXPECT_FALSE(overlaid());
+}
+
 TEST_F(SignInTest, CancelledFacebookLoginUncoversTheButtons) {
   screen.Tap("facebook");
   screen.Tap("sandboxCancel");

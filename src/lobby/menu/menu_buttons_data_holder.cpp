@@ -30,10 +30,20 @@ const LobbyGame* FindOffered(const QString& tableType) {
   return nullptr;
 }
 
+/// The games that the events offer. Their own buttons, where a scene has them, do nothing.
+bool IsEventGame(const QString& tableType) {
+  return tableType == "tentoace" || tableType == "allinorfold" || tableType == "redpoker";
+}
+
 }  // namespace
 
 void MenuButtonsDataHolder::Start() {
-  lockGO->setVisible(!FindOffered(tableType) || NeedsHigherLevel());
+  const Config& config = Configuration();
+  if (tableType == "events") {
+    lockGO->setVisible(!config.tentoaceJSON && !config.allinorfoldJSON && !config.redpokerJSON);
+  } else if (!IsEventGame(tableType)) {
+    lockGO->setVisible(!FindOffered(tableType) || NeedsHigherLevel());
+  }
 }
 
 bool MenuButtonsDataHolder::NeedsHigherLevel() const {
@@ -43,6 +53,7 @@ bool MenuButtonsDataHolder::NeedsHigherLevel() const {
 
 void MenuButtonsDataHolder::OnUIClick(const QString&) {
   Sounds().Play();
+  if (IsEventGame(tableType)) return;
   const LobbyGame* game = FindOffered(tableType);
   if (!game) {
     Popups().OpenGeneralMessage(GetLocalisedString("coming_soon"));

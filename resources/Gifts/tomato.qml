@@ -1,0 +1,3 @@
+import "../Prefabs"
+
+Gift { sprite: "emoji:🍅" }
