@@ -73,6 +73,43 @@ function tile(top, bottom, rim) {
   ]);
 }
 
+/** A ring of `count` wedges between two radii, the first wedge centred at the top. */
+function wedges(size, outer, inner, count, colours) {
+  const c = size / 2;
+  const point = (radius, degrees) => {
+    const radians = ((degrees - 90) * Math.PI) / 180;
+    return `${(c + radius * Math.cos(radians)).toFixed(2)} ${(c + radius * Math.sin(radians)).toFixed(2)}`;
+  };
+  const step = 360 / count;
+  const parts = [];
+  for (let index = 0; index < count; index++) {
+    const from = index * step - step / 2;
+    const to = from + step;
+    const d = inner > 0
+      ? `M${point(outer, from)}A${outer} ${outer} 0 0 1 ${point(outer, to)}L${point(inner, to)}A${inner} ${inner} 0 0 0 ${point(inner, from)}Z`
+      : `M${c} ${c}L${point(outer, from)}A${outer} ${outer} 0 0 1 ${point(outer, to)}Z`;
+    parts.push(`<path d="${d}" fill="${colours[index % colours.length]}" stroke="#f5c24b" stroke-width="3"/>`);
+  }
+  return parts;
+}
+
+function wheelOuter() {
+  const size = 840;
+  return svg(size, size, [
+    `<circle cx="${size / 2}" cy="${size / 2}" r="418" fill="#6b4a0c"/>`,
+    ...wedges(size, 404, 286, 16, ['#3b2a7a', '#232c6b']),
+    `<circle cx="${size / 2}" cy="${size / 2}" r="404" fill="none" stroke="#f5c24b" stroke-width="10"/>`,
+  ]);
+}
+
+function wheelInner() {
+  const size = 580;
+  return svg(size, size, [
+    ...wedges(size, 286, 0, 8, ['#1f9e6e', '#2563d0', '#d23b4b', '#8a4fd8']),
+    `<circle cx="${size / 2}" cy="${size / 2}" r="286" fill="none" stroke="#f5c24b" stroke-width="8"/>`,
+  ]);
+}
+
 fs.mkdirSync(FOLDER, { recursive: true });
 const files = {
   'tile_gems.svg': tile('#23407a', '#131d3d', '#3a6fd8'),
@@ -80,6 +117,9 @@ const files = {
   'tile_bronze.svg': tile('#7a4a23', '#3a220f', '#d08a4b'),
   'tile_silver.svg': tile('#5b6478', '#262b38', '#d6dce8'),
   'tile_gold.svg': tile('#8a6414', '#3f2c07', '#f5c24b'),
+  'wheel_outer.svg': wheelOuter(),
+  'wheel_inner.svg': wheelInner(),
+  'wheel_pointer.svg': svg(90, 110, ['<path d="M6 6H84L45 104Z" fill="#f5c24b" stroke="#6b4a0c" stroke-width="5" stroke-linejoin="round"/>']),
 };
 for (let pack = 1; pack <= PACKS; pack++) {
   files[`gems_${pack}.svg`] = gemPile(pack);

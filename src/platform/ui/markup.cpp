@@ -53,6 +53,8 @@ class Formatter {
     } else if (name == "s" || name == "/s") {
       struck_ = name == "s";
     } else if (const QString path = sprites_.value(value.toInt()); name == "sprite" && path != "") {
+      // Rich text sets a picture that opens a line at the line's left edge, whatever the alignment.
+      if (html_.isEmpty()) html_ += "<span style='font-size:1px'>&nbsp;</span>";
       html_ += QString("<img src='qrc:/%1.svg' width=%2 height=%2 style='vertical-align:middle'>")
                    .arg(path, QString::number(qRound(sizes_.last() * 1.1)));
     }

@@ -97,5 +97,4 @@ module.exports = (server) => {
     return { ...balances(account), chips: String(pack.chips) };
   });
 
-  server.listings.set('/spinnroll_listing', () => ({}));
 };
