@@ -1,0 +1,115 @@
+#include "lobby/menu_test.h"
+#include "store/in_app_manager.h"
+
+namespace quellmoor {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The main menu of a player who has 12,000 chips, with a store that sells one pack of gems.
+class StoreTest : public MenuTest {
+ protected:
+  StoreTest() {
+    InAppManager::instance().inAppList = ListOf(Json("[{'package_name':'pack_1','gems':'40'}]"));
+    InAppManager::instance().InitializePurchasing();
+    OpenMenu();
+  }
+
+  std::vector<JsonValue> Sent(const QString& event) {
+    std::vector<JsonValue> sent;
+    for (JsonValue& request : TakeRequests()) {
+      if (request["event"].Text() == event) sent.push_back(std::move(request));
+    }
+    return sent;
+  }
+
+  void SignInAgain() {
+    Reply("login", "{'profile':{'uid':'me'}}");
+    Step();
+  }
+};
+
+TEST_F(StoreTest, APaidPurchaseIsSentAfterADropUntilTheServerAnswersIt) {
+  http->pages.clear();  // so that the recovery waits for the network, on this screen
+  Tap("shop");
+  Tap("BuyCoins");
+  socket->Close();
+  Step();
+  screen.Tap("sandboxBuy");
+  Step(2);
+  EXPECT_THAT(Sent("purchase_package"), IsEmpty());
+
+  socket->Connect({});
+  SignInAgain();
+  const std::vector<JsonValue> sent = Sent("purchase_package");
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_EQ(sent[0]["data"]["packagename"].Text(), "pack_1");
+  EXPECT_EQ(sent[0]["data"]["orderId"]["Store"].Text(), "sandbox");
+
+  // Unanswered, it goes out once more at the next sign-in; the server calls a repeat "existOrder".
+  SignInAgain();
+  EXPECT_THAT(Sent("purchase_package"), SizeIs(1));
+  Refuse("purchase_package", "existOrder");
+  SignInAgain();
+  EXPECT_THAT(Sent("purchase_package"), IsEmpty());
+  TakeWarnings();
+}
+
+TEST_F(StoreTest, ACancelledPurchaseSendsNothingAndFreesTheOffer) {
+  Tap("shop");
+  Tap("BuyCoins");
+  screen.Tap("sandboxCancel");
+  Step(2);
+  EXPECT_THAT(Sent("purchase_package"), IsEmpty());
+  EXPECT_THAT(screen.Texts(), Contains(testing::StartsWith("PurchaseFailureReason: ")));
+}
+
+TEST_F(StoreTest, OneVideoRewardIsCreditedOnceWhateverViewsAreOpen) {
+  LocalPlayer().dailyVideoRemaining = 3;
+  Tap("video");
+  Popups().OpenOneTimePromoBonusPopup(false);
+  Step(2);
+  Reply("video_rewards", "{'bonus':'500','dailyvideoseen':'1'}");
+  Step();
+  EXPECT_EQ(LocalPlayer().mainchips, "12500");
+  EXPECT_EQ(LocalPlayer().dailyVideoRemaining, 2);
+}
+
+struct Spin {
+  const char* prize;
+  const char* multiplier;
+  int vip;
+  double daily;
+  const char* total;
+};
+
+class SpinTest : public StoreTest, public testing::WithParamInterface<Spin> {};
+
+TEST_P(SpinTest, TheTotalAddsTheBonusesUpInFull) {
+  const Spin& spin = GetParam();
+  Registry().fortuneWheelJSON = Json(R"({'tables':[{'id':1,'type':'coins','coins':'5'},
+    {'id':2,'type':'gems','gems':'2'}],'table_extra':[{'id':1,'extra':'1'},{'id':2,'extra':'3'}]})");
+  Tap("fortunewheel");
+  Tap("luckySpin");
+  EXPECT_THAT(Sent("spinnroll"), SizeIs(1));
+  Reply("spinnroll", QString("{'spinnroll':{'id':1,'type':'coins','coins':'%1'},"
+                             "'spinnroll_extra_id':2,'spinnroll_extra':'%2','vip_extra':%3,"
+                             "'dailylogin':%4,'time':100,'gems':'1','mainchips':'9'}")
+                         .arg(spin.prize, spin.multiplier)
+                         .arg(spin.vip)
+                         .arg(spin.daily));
+  Advance(30);
+  EXPECT_THAT(screen.Texts(), Contains(spin.total));
+  EXPECT_EQ(LocalPlayer().mainchips, "9");
+  TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SpinTest,
+                         testing::Values(Spin{"1000", "3", 10, 5.9, "$3,465"},
+                                         Spin{"1000", "3", 0, 0, "$3,000"},
+                                         Spin{"3000000000", "1", 0, 0, "$3,000,000,000"}));
+
+}  // namespace
+}  // namespace quellmoor
