@@ -88,6 +88,7 @@ TEST_F(WidgetsTest, LabelNeverReadsForeignTextAsTags) {
   const QString hostile = "<img src='qrc:/missing.png'><size=90>";
   label->SetMarkup("<size=20>" + ui::Literal(hostile) + "<img src='qrc:/missing.png'>");
   EXPECT_EQ(label->Text(), hostile + "<img src='qrc:/missing.png'>");
+  EXPECT_FALSE(label->body->property("text").toString().contains("<img"));
   label->SetText(hostile);
   EXPECT_EQ(label->Text(), hostile);
   label->SetTextKey("Hi {NAME}");
