@@ -40,6 +40,26 @@ TEST_F(WidgetsTest, GalleryStaysWithinEveryShapeOfScreen) {
   }
 }
 
+TEST_F(WidgetsTest, ScreenshotKeepsThinLinesAboveWhatChanged) {
+  QQuickWindow& window = Engine::instance().Window();
+  window.resize(1280, 720);
+  QCoreApplication::processEvents();
+  const QQuickItem* root = Load(R"(Item {
+      Rectangle { objectName: "turning"; x: 420; y: 100; width: 168; height: 168; color: "orange" }
+      Rectangle { x: 150; y: 60; width: 660; height: 420; radius: 30; color: "black"
+          Rectangle { x: 40; y: 122; width: 580; height: 2; color: "white" } } })");
+  window.grabWindow();
+  root->findChild<QQuickItem*>("turning")->setRotation(30);
+  window.grabWindow();  // which repaints only the changed area
+
+  const QString file = dataFolder.filePath("line.png");
+  screen.Screenshot(file);
+  const QImage shot(file);
+  int drawn = 0;
+  for (int y = 110; y < 130; ++y) drawn += shot.pixelColor(340, y) == Qt::white;
+  EXPECT_GT(drawn, 0);
+}
+
 TEST_F(WidgetsTest, ControlsFollowRealInput) {
   QQuickItem* gallery = OpenGallery();
   screen.Slide("slider", 7.2);

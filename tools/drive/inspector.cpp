@@ -305,6 +305,12 @@ void Inspector::Reveal(const QString& name) {
 }
 
 void Inspector::Screenshot(const QString& file) const {
+  // Where something below has changed, Qt's software renderer repaints without the thin lines
+  // above it whose edges fall between pixels. A change of opacity has it draw everything afresh.
+  QQuickItem& root = *Window().contentItem();
+  root.setOpacity(0.5);
+  Window().grabWindow();
+  root.setOpacity(1);
   if (!Window().grabWindow().save(file, "PNG")) Fail("cannot write " + file);
 }
 
