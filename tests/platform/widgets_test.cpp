@@ -8,6 +8,7 @@
 namespace quellmoor {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -101,6 +102,16 @@ TEST_F(WidgetsTest, TapsReachSmallControlsButNotCoveredOrDisabledOnes) {
   EXPECT_TRUE(IsAlive(root));
   screen.TapAt({555, 445});
   EXPECT_FALSE(IsAlive(root));
+}
+
+TEST_F(WidgetsTest, TextsUnderAnOpaqueScreenAreNotRead) {
+  Load(R"(Item {
+      anchors.fill: parent
+      Label { text: "under" }
+      Item { anchors.fill: parent; Backdrop {} Label { text: "over" } }
+      Rectangle { anchors.fill: parent; color: Theme.dim }
+      Label { text: "dimmed" } })");
+  EXPECT_THAT(screen.Texts(), AllOf(Contains("over"), Contains("dimmed"), Not(Contains("under"))));
 }
 
 TEST_F(WidgetsTest, LabelNeverReadsForeignTextAsTags) {
