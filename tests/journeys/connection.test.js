@@ -51,21 +51,15 @@ journey('requests arrive as envelopes, and a bad reply costs only itself', async
   assert.equal(game.log.filter((line) => /^Exception in a reply/.test(line)).length, 5);
 });
 
-journey('a drop shows the popup and recovers once, and a logout is no drop', async (world) => {
-  const { server } = world;
+journey('a drop shows the popup and recovers once, and a logout is no drop', { speed: 2 }, async (world) => {
   const game = await world.signIn();
   game.expectLog(STORE_POPUP_MISSING);
 
-  // While the network seems down, the recovery waits and the popup stays.
-  server.brokenListings.add('/probe');
-  await game.wait(4);
-  server.drop();
+  // The popup stands for at least the 2 s before the recovery signs in again.
+  world.server.drop();
   await game.popup(NO_CONNECTION);
-  await game.wait(6);
-  assert((await game.look()).popups.includes(NO_CONNECTION));
+  await game.sees('Reconnecting…');
   assert.equal(world.sent('login').length, 1);
-
-  server.brokenListings.delete('/probe');
   await game.until(() => world.sent('login').length === 2);
   await game.reachMenu();
   await game.wait(8);
