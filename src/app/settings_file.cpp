@@ -92,7 +92,10 @@ BuildSettings ReadSettingsFile(const QString& path) {
   ReadOptional(json, "adsGameId", settings.adsGameId);
   ReadOptional(json, "adsTestMode", settings.adsTestMode);
 
-  if (!settings.caFile.isEmpty()) settings.caFile = QFileInfo(path).dir().filePath(settings.caFile);
+  if (!settings.caFile.isEmpty()) {
+    settings.caFile = QFileInfo(path).dir().filePath(settings.caFile);
+    if (!QFileInfo(settings.caFile).isReadable()) Reject("caFile", "a file that can be read");
+  }
   return settings;
 }
 

@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kPopupSeconds = 0.3;
 constexpr double kPopupSpring = 0.2;
+/// Below it a shrinking panel is hidden: the spring swings past 0 several times on its way there,
+/// and Qt's software renderer can crash on a picture drawn mirrored or at a scale so close to 0.
+constexpr double kVanishingScale = 0.02;
 
 void Count(qint64 from, qint64 to, ui::Label* text, bool wantAnimation, bool symbol,
            QString (*format)(qint64)) {
@@ -41,6 +44,8 @@ void OpenPopup(QQuickItem* panel) {
 }
 
 void ClosePopup(QQuickItem* panel) {
+  QObject::connect(panel, &QQuickItem::scaleChanged, panel,
+                   [panel] { panel->setVisible(panel->scale() >= kVanishingScale); });
   tween::Scale(panel, 0, kPopupSeconds)
       .SetEase(tween::OutElastic(kPopupSpring))
       .OnComplete(panel, [panel] { Destroy(FindAbove<Component>(panel)); });

@@ -64,7 +64,8 @@ void GameManager::Deliver(const ReplyEnvelope& reply) {
 }
 
 void GameManager::ConnectSocket(const QString& hostAndPort) {
-  networkManager->ConnectSocket("wss://" + hostAndPort + "/socket.io/?EIO=4&transport=websocket");
+  connectingURL = "wss://" + hostAndPort + "/socket.io/?EIO=4&transport=websocket";
+  networkManager->ConnectSocket(connectingURL);
 }
 
 void GameManager::DisconnectedFromTheServer() {

@@ -63,6 +63,8 @@ class GameManager : public Component, public Singletons<GameManager> {
   /// Seconds until the free daily chips can be collected again.
   double bonusTimeLeft = 0;
   bool isBonusTimerRunning = false;
+  /// The socket address last asked for.
+  QString connectingURL;
   int saleIndex = -1;
   int dailyOfferIndex = -1;
   bool showDiscountedPrice = false;

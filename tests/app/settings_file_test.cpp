@@ -26,6 +26,8 @@ class SettingsFileTest : public testing::Test {
 };
 
 TEST_F(SettingsFileTest, AuthorityFileIsFoundBesideTheSettings) {
+  EXPECT_THROW(Read(valid.Print()), std::runtime_error);
+  QFile(folder.filePath("ca.pem")).open(QFile::WriteOnly);
   const BuildSettings settings = Read(valid.Print());
   EXPECT_EQ(settings.caFile, folder.filePath("ca.pem"));
   EXPECT_TRUE(settings.isDebugOn);

@@ -13,11 +13,35 @@ using NetworkTest = GameTest;
 
 constexpr auto kNoConnection = "Extras/NoConnection";
 
+QStringList debugLines;
+
+void NoteDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtInfoMsg) debugLines << message;
+}
+
 TEST_F(NetworkTest, PayloadIsLeftOutOnlyWhenThereIsNone) {
   Network().EmitData("fold");
   Network().EmitData("reconnect", {});
   EXPECT_THAT(TakeRequests(),
               ElementsAre(Json("{'event':'fold','data':{}}"), Json("{'event':'reconnect'}")));
+}
+
+TEST_F(NetworkTest, DebugLogShowsNeitherTheSecretsNorAReceipt) {
+  Game().settings.isDebugOn = true;
+  const QtMessageHandler previous = qInstallMessageHandler(NoteDebugLine);
+  Network().EmitData("purchase_package",
+                     Json("{'packagename':'pack_1','orderId':{'Payload':'signed-receipt'}}"));
+  Reply("purchase_package", "{'orderId':{'Payload':'signed-receipt'},'mainchips':'5'}");
+  qInstallMessageHandler(previous);
+  Game().settings.isDebugOn = false;
+
+  const QString log = debugLines.join('\n');
+  EXPECT_TRUE(log.contains(R"([SOCKET-I] {"event":"purchase_package","data":{"packagename")"));
+  EXPECT_TRUE(log.contains(R"("mainchips":"5")"));
+  for (const QByteArray& secret :
+       {QByteArray("signed-receipt"), Game().settings.encKey, Game().settings.encIv}) {
+    EXPECT_FALSE(log.contains(QString::fromLatin1(secret))) << secret.toStdString();
+  }
 }
 
 TEST_F(NetworkTest, ThrowingSubscriberCostsTheLaterOnesThatReplyOnly) {

@@ -1,3 +1,4 @@
+#include "core/popups/general_popup.h"
 #include "support/game_test.h"
 
 namespace quellmoor {
@@ -58,6 +59,23 @@ TEST_F(PopupsTest, EachDialogsButtonDoesItsOwnThing) {
                           "%20Device%20ID%20%3A%20" +
                           device->UniqueId() + "%20Player%20ID%20%3A%20a%2Bb%20%26c&body="));
   EXPECT_THAT(audio->played, Contains("click"));
+}
+
+TEST_F(PopupsTest, ShrinkingDialogIsNeverDrawnMirroredOrFlat) {
+  Popups().OpenGeneralPopup(PopupType::KickedOut, true);
+  auto* dialog = qobject_cast<GeneralPopup*>(Game().popupParent->childItems().constLast());
+  ASSERT_NE(dialog, nullptr);
+  const Ref<QQuickItem> panel = dialog->popupTransform.get();
+  Advance(0.4);
+  screen.Tap("button");
+  double smallest = 1;
+  for (int frame = 0; frame < 20 && IsAlive(panel); ++frame) {
+    smallest = std::min(smallest, panel->scale());
+    EXPECT_FALSE(panel->isVisible() && panel->scale() < 0.02) << panel->scale();
+    Step();
+  }
+  EXPECT_LT(smallest, 0);  // the spring does swing past 0
+  EXPECT_THAT(screen.OpenPopups(), IsEmpty());
 }
 
 TEST(MenuPopup, FollowsTheDrawTheTimeAndWhatThePlayerHasDone) {

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "platform/ui/widgets.h"
 #include "support/game_test.h"
 
@@ -57,6 +59,14 @@ TEST_F(RegistryTest, DailyBonusCreditsOnSuccessAndWaitsEitherWay) {
 }
 
 TEST_F(RegistryTest, VipDaysAreCountedInUtc) {
+  // West of UTC, where a date without a zone read as local time would end hours later.
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "America/New_York");
+  tzset();
+  const auto restore = qScopeGuard([&] {
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    tzset();
+  });
   Chance::instance().fixedWallTime = QDateTime::fromString("2030-01-01T12:00:00Z", Qt::ISODate);
   for (const auto& [expiry, days] : std::map<QString, int>{{"2030-01-03T12:00:00.000Z", 2},
                                                            {"2030-01-03T20:00:00+09:00", 1},
@@ -113,6 +123,9 @@ TEST_F(RegistryTest, AvatarComesFromTheListOrFromFacebook) {
   show("{'uid':'fb','avatar':-1,'login_type':'facebook'}");
   Step();
   EXPECT_EQ(picture->sprite(), "portrait:fb");
+
+  EXPECT_EQ(FacebookPicturePath("a/../b?c&d e"),
+            "/a%2F..%2Fb%3Fc%26d%20e/picture?type=square&height=256&width=256");
 
   // The widget goes to another player before the picture arrives.
   show("{'uid':'slow','avatar':-1,'login_type':'facebook'}");

@@ -35,9 +35,26 @@ Backdrop {
                 Picture { width: 100; height: 100; sprite: "Icons/vip_gold" }
             }
             Bar { width: 1100; value: 0.65 }
-            Label {
-                markup: "<s><size=70%>$ 5.00</s></size>   <color=#f5c24b>$ 4.00</color> and <color=#FFFFFF88>faint"
-                size: Theme.titleSize
+            Row {
+                spacing: 40
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    markup: "<s><size=70%>$ 5.00</s></size>   <color=#f5c24b>$ 4.00</color> and <color=#FFFFFF88>faint"
+                    size: Theme.titleSize
+                }
+                BalancePill {
+                    width: 300
+                    endInset: 76
+                    label.text: "$1.24M"
+                    IconButton {
+                        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                        width: 60
+                        tone: Theme.go
+                        icon: "Icons/plus"
+                        action: "add"
+                    }
+                }
+                BalancePill { width: 200; icon: "Icons/gem"; label.text: "340" }
             }
             Row {
                 spacing: 60

@@ -21,6 +21,34 @@ TEST_F(SandboxTest, PurchaseStaysPendingAcrossARestartUntilItIsConfirmed) {
   EXPECT_TRUE(Services().purchasing->PendingPurchases().empty());
 }
 
+TEST_F(SandboxTest, EachControlGivesItsAnswerAndTheSheetCloses) {
+  for (const auto& [control, expected] :
+       std::map<QString, VideoResult>{{"sandboxFinish", VideoResult::Finished},
+                                      {"sandboxSkip", VideoResult::Skipped},
+                                      {"sandboxFail", VideoResult::Failed}}) {
+    const Pending<VideoResult> result = Services().advertising->Show("rewardedVideo");
+    screen.Tap(control);
+    EXPECT_EQ(result.await_resume(), expected) << control.toStdString();
+  }
+  for (const auto& [control, failure] : std::map<QString, QString>{
+           {"sandboxCancel", "UserCancelled"}, {"sandboxFail", "PaymentDeclined"}}) {
+    const Pending<PurchaseOutcome> outcome = Services().purchasing->Purchase("pack_1");
+    screen.Tap(control);
+    EXPECT_EQ(outcome.await_resume().failure, failure);
+    EXPECT_FALSE(outcome.await_resume().purchase);
+  }
+  const Pending<std::optional<QString>> cancelled = Services().facebook->LogIn({});
+  screen.Tap("sandboxCancel");
+  EXPECT_FALSE(cancelled.await_resume());
+  const Pending<AppleAccount> account = Services().apple->LogIn();
+  screen.Tap("sandboxSignIn");
+  EXPECT_FALSE(account.await_resume().userId.isEmpty());
+
+  Step();
+  EXPECT_THAT(screen.Texts(), testing::IsEmpty());
+  EXPECT_TRUE(Services().purchasing->PendingPurchases().empty());
+}
+
 TEST_F(ProductionTest, StandInsGrantNothingAndShowNothing) {
   Services().advertising->Initialise("game", true);
   EXPECT_FALSE(Services().advertising->IsReady("rewardedVideo"));

@@ -8,6 +8,7 @@
 namespace quellmoor {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -38,6 +39,26 @@ TEST_F(WidgetsTest, GalleryStaysWithinEveryShapeOfScreen) {
     EXPECT_NO_THROW(screen.Tap("fold"));
     TakeWarnings();  // no component stands behind the gallery
   }
+}
+
+TEST_F(WidgetsTest, ScreenshotKeepsThinLinesAboveWhatChanged) {
+  QQuickWindow& window = Engine::instance().Window();
+  window.resize(1280, 720);
+  QCoreApplication::processEvents();
+  const QQuickItem* root = Load(R"(Item {
+      Rectangle { objectName: "turning"; x: 420; y: 100; width: 168; height: 168; color: "orange" }
+      Rectangle { x: 150; y: 60; width: 660; height: 420; radius: 30; color: "black"
+          Rectangle { x: 40; y: 122; width: 580; height: 2; color: "white" } } })");
+  window.grabWindow();
+  root->findChild<QQuickItem*>("turning")->setRotation(30);
+  window.grabWindow();  // which repaints only the changed area
+
+  const QString file = dataFolder.filePath("line.png");
+  screen.Screenshot(file);
+  const QImage shot(file);
+  int drawn = 0;
+  for (int y = 110; y < 130; ++y) drawn += shot.pixelColor(340, y) == Qt::white;
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(WidgetsTest, ControlsFollowRealInput) {
@@ -83,11 +104,22 @@ TEST_F(WidgetsTest, TapsReachSmallControlsButNotCoveredOrDisabledOnes) {
   EXPECT_FALSE(IsAlive(root));
 }
 
+TEST_F(WidgetsTest, TextsUnderAnOpaqueScreenAreNotRead) {
+  Load(R"(Item {
+      anchors.fill: parent
+      Label { text: "under" }
+      Item { anchors.fill: parent; Backdrop {} Label { text: "over" } }
+      Rectangle { anchors.fill: parent; color: Theme.dim }
+      Label { text: "dimmed" } })");
+  EXPECT_THAT(screen.Texts(), AllOf(Contains("over"), Contains("dimmed"), Not(Contains("under"))));
+}
+
 TEST_F(WidgetsTest, LabelNeverReadsForeignTextAsTags) {
   auto* label = qobject_cast<ui::Label*>(Load("Label {}"));
   const QString hostile = "<img src='qrc:/missing.png'><size=90>";
   label->SetMarkup("<size=20>" + ui::Literal(hostile) + "<img src='qrc:/missing.png'>");
   EXPECT_EQ(label->Text(), hostile + "<img src='qrc:/missing.png'>");
+  EXPECT_FALSE(label->body->property("text").toString().contains("<img"));
   label->SetText(hostile);
   EXPECT_EQ(label->Text(), hostile);
   label->SetTextKey("Hi {NAME}");

@@ -107,9 +107,23 @@ QStringList NamesOf(const ui::Control* control, const QMultiHash<const QObject*,
   return names;
 }
 
+/// Whether `item` hides all that is drawn before it: an opaque picture or surface over the window.
+bool HidesTheWindow(const QQuickItem* item) {
+  const bool surface =
+      qobject_cast<const ui::Picture*>(item) ||
+      (item->inherits("QQuickRectangle") && item->property("color").value<QColor>().alpha() == 255);
+  if (!surface) return false;
+  for (const QQuickItem* above = item; above; above = above->parentItem()) {
+    if (above->opacity() < 1) return false;
+  }
+  const QQuickItem* window = Window().contentItem();
+  return item->mapRectToScene(item->boundingRect()).contains(window->boundingRect());
+}
+
 QStringList TextsIn(QQuickItem* root) {
   QStringList texts;
   for (const QQuickItem* item : Shown<QQuickItem>(root)) {
+    if (HidesTheWindow(item)) texts.clear();
     const auto* label = qobject_cast<const ui::Label*>(item);
     const auto* field = qobject_cast<const ui::InputField*>(item);
     const QString text = label ? label->Text() : field ? field->Text() : QString();
@@ -305,6 +319,12 @@ void Inspector::Reveal(const QString& name) {
 }
 
 void Inspector::Screenshot(const QString& file) const {
+  // Where something below has changed, Qt's software renderer repaints without the thin lines
+  // above it whose edges fall between pixels. A change of opacity has it draw everything afresh.
+  QQuickItem& root = *Window().contentItem();
+  root.setOpacity(0.5);
+  Window().grabWindow();
+  root.setOpacity(1);
   if (!Window().grabWindow().save(file, "PNG")) Fail("cannot write " + file);
 }
 

@@ -37,6 +37,10 @@ QString CheckForValidString(const QString& text) {
   return rest.toString();
 }
 
+QString FacebookPicturePath(const QString& uid) {
+  return '/' + QUrl::toPercentEncoding(uid) + "/picture?type=square&height=256&width=256";
+}
+
 int FriendGameCode(const QString& gameName) {
   static const QStringList kGames{"holdem",  "sit-and-go", "lucky7",  "variation",
                                   "private", "omaha",      "tentoace"};
@@ -97,8 +101,7 @@ void GameManagerObjectsHandler::GetProfileSprite(const std::shared_ptr<Player>& 
 Routine GameManagerObjectsHandler::FBProfileImage(std::shared_ptr<Player> owner,
                                                   Ref<ui::Picture> img, bool updateLocalSprite) {
   const QString uid = owner->uid;
-  const QString path =
-      '/' + QUrl::toPercentEncoding(uid) + "/picture?type=square&height=256&width=256";
+  const QString path = FacebookPicturePath(uid);
   const QImage portrait = co_await Services().facebook->GetPicture(path);
   if (portrait.isNull()) co_return;
 

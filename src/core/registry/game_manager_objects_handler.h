@@ -122,6 +122,9 @@ class GameManagerObjectsHandler : public Component {
 /// Without the quotes and backslashes at its ends.
 QString CheckForValidString(const QString& text);
 
+/// The graph service's path of a player's picture; the uid cannot reach outside its segment.
+QString FacebookPicturePath(const QString& uid);
+
 /// The code that "game_name" holds in a friend's entry after a "friend_status" push; -1 for a game
 /// that has none.
 int FriendGameCode(const QString& gameName);
