@@ -12,6 +12,11 @@ using testing::SizeIs;
 class StoreTest : public MenuTest {
  protected:
   StoreTest() {
+    Config& config = Configuration();
+    config.vip_Bronze.gems = "500";
+    config.vip_Silver.gems = "2000";
+    config.vip_Gold.gems = "6000";
+    config.videoSeenReward = "500";
     InAppManager::instance().inAppList = ListOf(Json("[{'package_name':'pack_1','gems':'40'}]"));
     InAppManager::instance().InitializePurchasing();
     OpenMenu();
@@ -63,7 +68,9 @@ TEST_F(StoreTest, ACancelledPurchaseSendsNothingAndFreesTheOffer) {
   screen.Tap("sandboxCancel");
   Step(2);
   EXPECT_THAT(Sent("purchase_package"), IsEmpty());
-  EXPECT_THAT(screen.Texts(), Contains(testing::StartsWith("PurchaseFailureReason: ")));
+  EXPECT_TRUE(std::ranges::any_of(screen.Texts(), [](const QString& text) {
+    return text.startsWith("PurchaseFailureReason: ");
+  }));
 }
 
 TEST_F(StoreTest, OneVideoRewardIsCreditedOnceWhateverViewsAreOpen) {
@@ -84,6 +91,8 @@ struct Spin {
   double daily;
   const char* total;
 };
+
+void PrintTo(const Spin& spin, std::ostream* out) { *out << spin.total; }
 
 class SpinTest : public StoreTest, public testing::WithParamInterface<Spin> {};
 
