@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kBarSeconds = 0.5;
 
+/// A setting's amount; 0 while the configuration has none.
+qint64 Amount(const QString& setting) { return setting.isEmpty() ? 0 : ParseLong(setting); }
+
 }  // namespace
 
 void InviteFriendManager::Awake() { LoadLadder(); }
@@ -28,8 +31,8 @@ Routine InviteFriendManager::LoadLadder() {
   loadingGO->setVisible(false);
   actualGO->setVisible(true);
   BuildLadder(*listing);
-  referralAmountText->SetParameter(
-      "VALUE", '$' + CoinFormat_Long(ParseLong(Configuration().userReferChips)));
+  referralAmountText->SetParameter("VALUE",
+                                   '$' + CoinFormat_Long(Amount(Configuration().userReferChips)));
   referralCodeText->SetParameter("VALUE", LocalPlayer().myCode);
   UpdateCodePanel();
 }
@@ -56,7 +59,7 @@ void InviteFriendManager::BuildLadder(const JsonValue& listing) {
 
 void InviteFriendManager::UpdateCodePanel() {
   const Player& player = LocalPlayer();
-  const qint64 minimum = ParseLong(Configuration().userReferralCodeMinimumGames);
+  const qint64 minimum = Amount(Configuration().userReferralCodeMinimumGames);
   playGamesTextGO->setVisible(false);
   redeemedGO->setVisible(false);
   notRedeemedGO->setVisible(false);
@@ -108,7 +111,7 @@ void InviteFriendManager::ResponseManager(const ReplyEnvelope& reply) {
     player.referralCode = "redeemed";
     player.mainchips = STRING_ParseAndGetValue(reply.response, "mainchips", player.mainchips);
     player.gems = STRING_ParseAndGetValue(reply.response, "gems", player.gems);
-    Popups().OpenGeneralMessage(CoinsFormat_Short(ParseLong(Configuration().userReferralChips)) +
+    Popups().OpenGeneralMessage(CoinsFormat_Short(Amount(Configuration().userReferralChips)) +
                                 " added successfully!");
     UpdateCodePanel();
     Game().updateChipsAndGemsAction({});
