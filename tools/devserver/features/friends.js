@@ -67,8 +67,10 @@ module.exports = (server) => {
     server.on(event, (account) => { if (!account.isBot) announce(account); });
   }
 
-  server.on('account', (account) => {
-    if (account.isBot) return;
+  // Not when the account is made: a bot made then would take the account's id.
+  server.on('login', (account) => {
+    if (account.hasBotFriends) return;
+    account.hasBotFriends = true;
     for (const { name, status } of BOT_FRIENDS) befriend(account, Object.assign(botNamed(name), { friendStatus: status }));
   });
 
@@ -93,7 +95,7 @@ module.exports = (server) => {
       other.pendingFrom = new Set([...(other.pendingFrom ?? []), account.uid]);
       server.push(other, 'addFriend', { profile: accounts.profileOf(account) });
     }
-    return {};
+    // No answer to the asker: the client takes every "addFriend" for a request to itself.
   });
 
   server.handlers.set('addFriendResponse', (account, { friend_id: uid, type }) => {
