@@ -13,7 +13,7 @@ FriendRequestResponder {
     PopupFrame {
         titleKey: "friend_request"
         panelWidth: 980
-        panelHeight: 600
+        panelHeight: 660
         closable: false
 
         Avatar { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 140; ringColor: Theme.good }

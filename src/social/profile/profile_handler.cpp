@@ -227,8 +227,10 @@ void ProfileHandler::OpenLevelReward(int button) {
   levelRewardPanels[1]->setVisible(gems > 0);
   levelRewardPanels[0]->UpdateDetails(RewardType::Coins, chips);
   levelRewardPanels[1]->UpdateDetails(RewardType::Gems, gems);
-  rewardParentPopup->setX(levelButtons[button]->x() + levelButtons[button]->width() / 2 -
-                          rewardParentPopup->width() / 2);
+  const ui::Button& under = *levelButtons[button];
+  const QPointF centre =
+      under.mapToItem(rewardParentPopup->parentItem(), {under.width() / 2, under.height()});
+  rewardParentPopup->setX(centre.x() - rewardParentPopup->width() / 2);
   rewardParentPopup->setVisible(true);
   prevIndex_ = level;
 }

@@ -13,7 +13,7 @@ InviteFriendResponder {
     PopupFrame {
         titleKey: "table_invitation"
         panelWidth: 1000
-        panelHeight: 620
+        panelHeight: 680
         closable: false
 
         Avatar { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 140; ringColor: Theme.chips }

@@ -78,7 +78,7 @@ InviteFriendManager {
                 height: 300
 
                 Label { width: parent.width; height: 44; textKey: "friends_who_joined"; color: Theme.quietText }
-                Bar { id: ladder; x: 90; y: 200; width: parent.width - 180; height: 24; color: Theme.chips; inset: 0 }
+                Bar { id: ladder; x: 90; y: 200; width: parent.width - 180; height: 24; color: Theme.chips; inset: 0; visible: !emptyLadder.visible }
                 Item { id: steps; anchors.fill: parent }
                 Label { id: emptyLadder; anchors.fill: parent; anchors.topMargin: 44; textKey: "no_referral_rewards"; color: Theme.quietText; visible: false }
             }

@@ -231,7 +231,7 @@ ProfileHandler {
                         Label { id: bubbleLevel; visible: false }
                         Item {
                             id: bubble
-                            y: track.y + track.height + 30
+                            y: track.y + track.height + 20
                             width: 340
                             height: rewardLines.height + 40
                             visible: false
@@ -246,14 +246,7 @@ ProfileHandler {
                                 LevelRewardLine { id: gemsLine }
                             }
                         }
-                        Label {
-                            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-                            width: parent.width
-                            height: 48
-                            size: Theme.smallSize
-                            textKey: "tap_a_level_for_rewards"
-                            color: Theme.quietText
-                        }
+                        Label { y: 60; width: parent.width; height: 44; size: Theme.smallSize; textKey: "tap_a_level_for_rewards"; color: Theme.quietText }
                     }
                     Item {
                         id: avatars
