@@ -5,14 +5,8 @@
 namespace quellmoor {
 
 void FriendRequestResponder::Init(const JsonValue& profile) {
-  player_ = std::make_shared<Player>();
-  player_->Update(profile);
+  Present(profile, " \n" + GetLocalisedString("sent_a_friend_request"));
   friendsUID_ = player_->uid;
-  msgText->SetText(player_->name + " \n" + GetLocalisedString("sent_a_friend_request"));
-  acceptBtn->SetInteractable(true);
-  declineBtn->SetInteractable(true);
-  Registry().GetProfileSprite(player_, profileImage, true);
-  StartCountdown();
 }
 
 void FriendRequestResponder::OnUIClick(const QString& action) {

@@ -3,24 +3,22 @@
 #include "core/game_manager.h"
 
 namespace quellmoor {
+namespace {
 
-QString InvitationText(const QString& name, qint64 bigBlind) {
-  return name + '\n' + GetLocalisedString("invited_you_for_a_game") + ' ' + Chips(bigBlind / 2) +
-         '/' + Chips(bigBlind) + ' ' + GetLocalisedString("table");
+/// "invited you for a game $500/$1K table", under the inviter's name.
+QString InvitationText(qint64 bigBlind) {
+  return '\n' + GetLocalisedString("invited_you_for_a_game") + ' ' + Chips(bigBlind / 2) + '/' +
+         Chips(bigBlind) + ' ' + GetLocalisedString("table");
 }
+
+}  // namespace
 
 void InviteFriendResponder::Init(const ReplyEnvelope& reply) {
   const JsonValue& response = reply.response;
   isPrivateTable_ = STRING_ParseAndGetValue(response, "game_name") == "private";
-  player_->Update(response["profile"]);
-  Registry().GetProfileSprite(player_, profileImage, true);
-  friendsUID_ = player_->uid;
   roomId_ = INT_ParseAndGetValue(response, "room");
   gameId_ = INT_ParseAndGetValue(response, "game_id");
-  msgText->SetText(InvitationText(player_->name, LONG_ParseAndGetValue(response, "big_blind")));
-  acceptBtn->SetInteractable(true);
-  declineBtn->SetInteractable(true);
-  StartCountdown();
+  Present(response["profile"], InvitationText(LONG_ParseAndGetValue(response, "big_blind")));
 }
 
 void InviteFriendResponder::OnUIClick(const QString& action) {
