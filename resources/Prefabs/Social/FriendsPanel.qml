@@ -35,6 +35,7 @@ ViewFriendsManager {
                 onlineStatusImg: dot
                 spectateBtn: watch
                 inviteBtn: inviteToTable
+                spectateCircleTransform: ring
                 onlineDots: ["Icons/dot_offline", "Icons/dot_lobby", "Icons/dot_table"]
 
                 Panel { anchors.fill: parent }
@@ -53,7 +54,25 @@ ViewFriendsManager {
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     spacing: 16
 
-                    Button { id: watch; objectName: "spectate"; width: 220; height: 96; tone: Theme.info; icon: "emoji:👁️"; textKey: "watch"; action: "spectate" }
+                    Button {
+                        id: watch
+                        objectName: "spectate"
+                        width: 220
+                        height: 96
+                        tone: Theme.info
+                        icon: "emoji:👁️"
+                        textKey: "watch"
+                        action: "spectate"
+
+                        Picture {
+                            id: ring
+                            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            width: 72
+                            height: 72
+                            sprite: "Icons/ring"
+                            color: "#9cc7ff"
+                        }
+                    }
                     Button { id: inviteToTable; objectName: "invitefriend"; width: 220; height: 96; tone: Theme.go; textKey: "invite"; action: "invite" }
                     IconButton { objectName: "removefriend"; width: 96; tone: Theme.stop; icon: "Icons/close"; action: "removefriend" }
                 }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kSitAndGo = 1;
 constexpr int kPrivateTable = 4;
+constexpr double kRingStep = 25;
+constexpr double kRingStepSeconds = 0.1;
 
 }  // namespace
 
@@ -44,6 +46,12 @@ void FriendHolder::Init(const JsonValue& entry, ViewFriendsManager* panel) {
   spectateBtn->setVisible(atTable && ActiveScene() == Constants::MAIN_MENU_SCENE &&
                           CanBeWatched(gameName_));
   UpdateInviteButton();
+
+  tween::Kill(spectateCircleTransform);
+  tween::Rotate(spectateCircleTransform, spectateCircleTransform->rotation() + kRingStep,
+                kRingStepSeconds)
+      .SetEase(QEasingCurve::Linear)
+      .SetLoops(kEndless, LoopType::Incremental);
 }
 
 void FriendHolder::UpdateInviteButton() {

@@ -21,6 +21,8 @@ class FriendHolder : public Component {
   SCENE_FIELD(quellmoor::ui::Picture, onlineStatusImg)
   SCENE_FIELD(quellmoor::ui::Button, spectateBtn)
   SCENE_FIELD(quellmoor::ui::Button, inviteBtn)
+  /// The ring that turns around the watch button.
+  SCENE_FIELD(QQuickItem, spectateCircleTransform)
   /// Offline, in the lobby, at a table.
   SCENE_VALUE(QStringList, onlineDots)
 

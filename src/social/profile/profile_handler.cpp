@@ -240,9 +240,4 @@ void ProfileHandler::ChangeAvatars(int index) {
   Network().EmitData("setAvatar", JsonValue::Object({{"args", index}}));
 }
 
-void ProfileHandler::ClosePlayerProfilePanel() {
-  Sounds().Play();
-  Destroy(this);
-}
-
 }  // namespace quellmoor

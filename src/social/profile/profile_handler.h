@@ -75,7 +75,6 @@ class ProfileHandler : public Component, public PlayerPopup {
   void OnUIClick(const QString& action) override;
   Q_INVOKABLE void ChangeAvatars(int index);
   Q_INVOKABLE void OpenLevelReward(int button);
-  Q_INVOKABLE void ClosePlayerProfilePanel();
 
  private:
   void Awake() override;
