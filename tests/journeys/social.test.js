@@ -38,7 +38,7 @@ async function tapInRow(game, name, control) {
 
 journey('two players become friends, invite, join, watch and unfriend', async (world) => {
   const ada = await player(world);
-  const bob = await player(world, 9000000);
+  let bob = await player(world, 9000000);
 
   // From the top of the board to Bob's profile, whose request Bob lets run out.
   await ada.tap('leaderboard');
@@ -62,7 +62,16 @@ journey('two players become friends, invite, join, watch and unfriend', async (w
   await ada.tap('close');
   await friendSays(ada, bob.account.username, 'In the lobby');
   await friendSays(bob, ada.account.username, 'In the lobby');
-  await bob.tap('close');
+
+  // Ada's open panel follows Bob going and coming back.
+  const { account } = bob;
+  await bob.quit();
+  await friendSays(ada, account.username, 'Offline');
+  bob = await world.launch({ data: bob.data });
+  bob.expectLog(STORE_POPUP_MISSING);
+  bob.account = account;
+  await bob.reachMenu();
+  await friendSays(ada, account.username, 'In the lobby');
 
   // Bob sits down, and Ada sees where.
   const table = await enterTable(world, bob, { buyInMax: true });
