@@ -1,6 +1,7 @@
 import QtQuick
 import Quellmoor
 import "../Prefabs/Table"
+import "../Prefabs/Social"
 
 // The live table. The three components are nested, so that every control can reach each of them.
 TableManager {
@@ -133,6 +134,9 @@ TableManager {
 
             // Panels, each above those before it.
             TableMenu { id: menu }
+            // Friends, shown over the table when a free seat's invite is tapped.
+            FriendsPanel {}
+            FriendRequestPrompt {}
         }
     }
 }

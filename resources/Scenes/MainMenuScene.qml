@@ -1,6 +1,7 @@
 import QtQuick
 import Quellmoor
 import "../Prefabs/Lobby"
+import "../Prefabs/Social"
 
 MainMenuManager {
     id: menu
@@ -257,4 +258,6 @@ MainMenuManager {
         }
     }
     SettingsPanel { id: settings }
+    FriendsPanel {}
+    FriendRequestPrompt {}
 }

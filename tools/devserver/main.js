@@ -14,6 +14,8 @@ const server = new DevServer({
   speed: values.speed && Number(values.speed),
 });
 if (values.events) server.eventGames = values.events.split(',');
+// Bots that reach out, so that one player alone meets a friend request and an invitation.
+server.friendlyBots = true;
 
 server.start().then(
   () => console.log(`Listening on ${server.host}:${PORT}; settings in ${server.credentials.settingsFile}`),

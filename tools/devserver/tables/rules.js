@@ -78,4 +78,4 @@ const RULES = {
   allin_or_fold: new Rules({ allInOrFold: true }),
 };
 
-module.exports = { RULES };
+module.exports = { RANK_NAMES, RULES };
