@@ -18,15 +18,18 @@ class TableTest : public GameTest {
   TableManager& Table() { return CurrentTable(); }
   PlayerController& Seat(int number) { return *Table().playersList.at(number); }
 
-  /// A look of a table with `seats` seats, big blind 100, whose "gamers" and other keys are given
-  /// as the text of JSON members.
+  /// A look of a table with `seats` seats, big blind 100, whose "gamers" are given as the text of
+  /// JSON objects; the members of `more` are set over the rest.
   static QString Look(int seats, const QString& gamers = "", const QString& more = "") {
-    return QString(R"({'gameId':'g1','id':7,'name':'holdem','dealer_seat':'-1','pot':0,
-      'options':{'max_seats':%1,'turn_countdown':10,'small_blind':50,'big_blind':100,
-                 'min_coins':1000,'max_coins':10000},
-      'shared_cards':[],'gamers':[%2],'cards':{},'user_ontable_chips':[]%3})")
-        .arg(seats)
-        .arg(gamers, more.isEmpty() ? "" : ',' + more);
+    JsonValue look = Json(QString(R"({'gameId':'g1','id':7,'name':'holdem','dealer_seat':'-1',
+      'pot':0,'options':{'max_seats':%1,'turn_countdown':10,'small_blind':50,'big_blind':100,
+                         'min_coins':1000,'max_coins':10000},
+      'shared_cards':[],'gamers':[%2],'cards':{},'user_ontable_chips':[]})")
+                              .arg(seats)
+                              .arg(gamers));
+    const JsonValue changes = Json('{' + more + '}');
+    for (const auto& [key, value] : changes.Fields()) look.Set(key, value);
+    return look.Print();
   }
 
   /// A seat profile.
