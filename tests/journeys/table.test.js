@@ -7,7 +7,7 @@ const { enterTable, myTurn, usable } = require('./support/table');
 
 const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
 /** CI plays a short form; QUELLMOOR_TABLE_HANDS=200 plays the long one. */
-const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 16);
+const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 20);
 
 /** What a seat's chip text says for a stack. */
 const stackText = (stack) => (stack > 0 ? `$${stack.toLocaleString('en-US')}` : 'All In');
@@ -35,10 +35,11 @@ class Player {
     if (usable(view, 'foldButton')) return this.#act(view);
     const toggles = ['checkFoldToggle', 'checkToggle', 'callToggle'].filter((name) => usable(view, name));
     if (toggles.length && this.#waits++ % 7 === 0) {
+      // The panel may have gone since the look: the turn has come, or the hand is over.
       const name = toggles[this.#waits % toggles.length];
-      await this.game.tap(name);
-      this.moves.add(name);
-      return true;
+      const tapped = await this.game.command(`tap ${name}`).then(() => true, () => false);
+      if (tapped) this.moves.add(name);
+      return tapped;
     }
     return false;
   }

@@ -192,6 +192,25 @@ TEST_F(Hand, TheThirdResetSinceInstallPointsOutTheStrengthBar) {
   EXPECT_FALSE(Table().elements->strengthBar->handStrengthHintPopup->isVisible());
 }
 
+TEST_F(Hand, EveryCardHasAFaceAndBothAcesLookAlike) {
+  std::set<QString> faces;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 1; rank <= 14; ++rank) {
+      CardUI* card = CardUI::Deal(Table().felt->cardTemplate, suit << 4 | rank,
+                                  Table().felt->sharedCardParent);
+      faces.insert(card->Sprite());
+      if (rank == 1) {
+        EXPECT_EQ(card->Sprite(), QString("Cards/%1/a").arg(suit - 1));
+      }
+    }
+  }
+  faces.insert(CardUI::Deal(Table().felt->cardTemplate, 0, Table().felt->sharedCardParent)->Sprite());
+  Step(2);
+  EXPECT_EQ(faces.size(), 53);
+  EXPECT_TRUE(faces.contains("Cards/3/10"));
+  EXPECT_TRUE(faces.contains("Cards/back"));
+}
+
 class BuyIn : public TableTest {
  protected:
   void Open(const QString& mainchips, int minCoins, int maxCoins, int bigBlind, int seat = 2) {
