@@ -70,9 +70,10 @@ TEST_F(Hand, TheStrengthBarStopsAtAHundredAndTurnsOverForLowHands) {
                QString("'name':'%1','selected_variation':'%2'").arg(table, variation)),
           "entergame", "{'unseat':true,'cardbar':true}");
     Reply("deal", "{'deals':[[4,[45,43]],[-1,[61,29,13]]]}");
-    Reply("card_bar", QString("{'uid':'me','bar':%1,'card_status':'onepair','user_cards':[45,61],"
-                              "'need_cards':[{'type':'number','pattern':'threeofakind','card':45}]}")
-                          .arg(bar));
+    Reply("card_bar",
+          QString("{'uid':'me','bar':%1,'card_status':'onepair','user_cards':[45,61],"
+                  "'need_cards':[{'type':'number','pattern':'threeofakind','card':45}]}")
+              .arg(bar));
     Settle();
     Advance(0.6);
     EXPECT_EQ(Table().elements->cardStrengthText->Text(), shown) << table << bar;
@@ -152,14 +153,14 @@ TEST_F(Hand, AnActionWithoutAResponseShowsNothing) {
 
 TEST_F(Hand, AReturningPlayerFindsCardsBetsAndTurnAsTheyWere) {
   Game().gameStates = GameStates::NOTPLAYING;
-  const QString look = Look(
-      9,
-      "{'uid':'me','seat':4,'coins':'4800','is_ingame':true,'turn_timer':6}," +
-          Gamer("bo", 0, 4700, true),
-      "'dealer_seat':'bo','pot':500,'shared_cards':[61,29,13],"
-      "'cards':{'4':[45,43],'0':[0,0]},"
-      "'user_ontable_chips':[{'uid':'me','chips':200,'action':'call'},"
-      "{'uid':'bo','chips':300,'action':'raise'}]");
+  const QString look =
+      Look(9,
+           "{'uid':'me','seat':4,'coins':'4800','is_ingame':true,'turn_timer':6}," +
+               Gamer("bo", 0, 4700, true),
+           "'dealer_seat':'bo','pot':500,'shared_cards':[61,29,13],"
+           "'cards':{'4':[45,43],'0':[0,0]},"
+           "'user_ontable_chips':[{'uid':'me','chips':200,'action':'call'},"
+           "{'uid':'bo','chips':300,'action':'raise'}]");
   Enter(look, "relogin", "{'unseat':true}");
   Reply("prompt", "{}");
   Receive(Json("{'event':'prompt','status':'success','fold':true,'call':'100'}"));
@@ -204,7 +205,8 @@ TEST_F(Hand, EveryCardHasAFaceAndBothAcesLookAlike) {
       }
     }
   }
-  faces.insert(CardUI::Deal(Table().felt->cardTemplate, 0, Table().felt->sharedCardParent)->Sprite());
+  faces.insert(
+      CardUI::Deal(Table().felt->cardTemplate, 0, Table().felt->sharedCardParent)->Sprite());
   Step(2);
   EXPECT_EQ(faces.size(), 53);
   EXPECT_TRUE(faces.contains("Cards/3/10"));
@@ -215,12 +217,13 @@ class BuyIn : public TableTest {
  protected:
   void Open(const QString& mainchips, int minCoins, int maxCoins, int bigBlind, int seat = 2) {
     LocalPlayer().mainchips = mainchips;
-    Enter(Look(5, "", QString("'options':{'max_seats':5,'big_blind':%1,'small_blind':%2,"
-                              "'min_coins':%3,'max_coins':%4}")
-                          .arg(bigBlind)
-                          .arg(bigBlind / 2)
-                          .arg(minCoins)
-                          .arg(maxCoins)));
+    Enter(Look(5, "",
+               QString("'options':{'max_seats':5,'big_blind':%1,'small_blind':%2,"
+                       "'min_coins':%3,'max_coins':%4}")
+                   .arg(bigBlind)
+                   .arg(bigBlind / 2)
+                   .arg(minCoins)
+                   .arg(maxCoins)));
     Seat(seat).TakeSeat();
     Step(2);
   }

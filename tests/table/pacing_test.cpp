@@ -8,7 +8,8 @@ using testing::IsEmpty;
 
 class Pacing : public TableTest {
  protected:
-  void Queue(const QString& event, const QString& response = "{}", const QString& status = "success") {
+  void Queue(const QString& event, const QString& response = "{}",
+             const QString& status = "success") {
     Network().gameResponseQueue.push_back(ReplyEnvelope(
         Json("{'event':'" + event + "','status':'" + status + "','response':" + response + "}")));
   }
@@ -34,8 +35,8 @@ class Pacing : public TableTest {
 TEST_F(Pacing, RepliesQueuedBeforeTheTablePlayInOrderOneAFrame) {
   // Queued while the gate is closed, as behind a menu that is loading the table.
   Network().canReadResponses = false;
-  Queue("entergame", "{'profile':{'uid':'me'},'look':" + Look(5, Gamer("bo", 1)) +
-                         ",'cmds':{'takeseat':true}}");
+  Queue("entergame",
+        "{'profile':{'uid':'me'},'look':" + Look(5, Gamer("bo", 1)) + ",'cmds':{'takeseat':true}}");
   Queue("takeseat", "{'where':3,'profile':" + Gamer("cy", 3) + ",'look':{'viewers_count':2}}");
   Network().gameResponseQueue.push_back(ReplyEnvelope(
       Json("{'event':'cmd','status':'success','takeseat':true,'inapppurchase':true}")));
@@ -84,12 +85,14 @@ TEST_F(Pacing, AHandlerThatThrowsOrAnUnknownEventIsReportedAndTheNextReplyIsPlay
   Services().ReportTo([&reports](const QString& line) { reports << line; });
   SitInAHand();
   Queue("no_such_event");
-  Queue("card_bar", "{'uid':'me','bar':40,'card_status':'nothing','user_cards':[],'need_cards':[]}");
+  Queue("card_bar",
+        "{'uid':'me','bar':40,'card_status':'nothing','user_cards':[],'need_cards':[]}");
   Queue("countdown", "{'seat':-1}");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(FramesUntilTaken(), 1) << i;
   EXPECT_EQ(Table().elements->gameStartText->Text(), "Game starting shortly...");
   const auto reported = [&reports](const QString& part) {
-    return std::ranges::any_of(reports, [&part](const QString& line) { return line.contains(part); });
+    return std::ranges::any_of(reports,
+                               [&part](const QString& line) { return line.contains(part); });
   };
   EXPECT_TRUE(reported("card_bar")) << reports.join('\n').toStdString();
 }

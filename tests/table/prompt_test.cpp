@@ -59,11 +59,9 @@ TEST_F(Prompt, TheSliderNeverLeavesTheRangeOfThePrompt) {
     const char* sent;
   } cases[] = {
       {"0,250,5000", 1, "250"},  // a minimum between two big blinds
-      {"0,250,5000", 2, "250"},
-      {"0,250,5000", 3, "300"},
-      {"0,250,480", 4, "400"},
-      {"0,150,150", 1, "150"},   // a maximum below the next step
-      {"0,50,1000", 1, "100"},   // a minimum below the big blind
+      {"0,250,5000", 2, "250"}, {"0,250,5000", 3, "300"},
+      {"0,250,480", 4, "400"},  {"0,150,150", 1, "150"},  // a maximum below the next step
+      {"0,50,1000", 1, "100"},                            // a minimum below the big blind
   };
   for (const auto& [raise, step, sent] : cases) {
     Turn(QString("{'fold':true,'call':'100','raise':'%1'}").arg(raise));

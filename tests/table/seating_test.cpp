@@ -34,8 +34,7 @@ TEST_F(Seating, EachEntryBuildsTheTableAnewFromTheLook) {
   EXPECT_EQ(VisibleChildren(Table().felt->sharedCardParent), 0);
   EXPECT_FALSE(Table().elements->potGO->isVisible());
   for (const auto& seat : Table().playersList) {
-    EXPECT_EQ(seat->parentItem(),
-              Table().felt->seatPositions_5.at(seat->player->localPosition));
+    EXPECT_EQ(seat->parentItem(), Table().felt->seatPositions_5.at(seat->player->localPosition));
   }
 }
 
@@ -102,8 +101,7 @@ TEST_F(Seating, AServerStandUpOffersChipsOnlyToWhoDidNotChooseIt) {
   Game().LoadingPopupState(false, true);
   const QString standUp =
       "{'profile':" + Gamer("me", 4, 0) + ",'look':{},'cmds':{'takeseat':true}}";
-  for (const auto& [mainchips, chosen, popup] :
-       std::vector<std::tuple<const char*, bool, QString>>{
+  for (const auto& [mainchips, chosen, popup] : std::vector<std::tuple<const char*, bool, QString>>{
            {"100000", false, "_GameTypes/SelectCoinsPanel"},
            {"500", false, "_InApp/ShopPopup"},
            {"100000", true, ""}}) {
@@ -182,8 +180,7 @@ TEST_F(Leaving, LeavingGoesToTheMenuWithTheChipsBack) {
 TEST_F(Leaving, ASwitchLoadsTheTableAgainAndALaterLeaveGoesToTheMenu) {
   Choose("newtable");
   EXPECT_TRUE(Loading());
-  EXPECT_THAT(TakeRequests(),
-              ElementsAre(Json("{'event':'switchtable','data':{'cardbar':true}}")));
+  EXPECT_THAT(TakeRequests(), ElementsAre(Json("{'event':'switchtable','data':{'cardbar':true}}")));
   ReplyLeave();
   EXPECT_EQ(ActiveScene(), Constants::GAME_SCENE);
   EXPECT_TRUE(Network().isSwitching);
@@ -229,6 +226,33 @@ TEST_F(Seating, ARefusedEntryLiftsTheOverlayAndBuildsNothing) {
     EXPECT_THAT(screen.Texts(), Contains("Error - " + QString(event))) << event;
     EXPECT_THAT(Table().playersList, IsEmpty());
   }
+}
+
+}  // namespace
+}  // namespace quellmoor
+
+namespace quellmoor {
+namespace {
+
+class ReleaseTable : public GameTest {
+ protected:
+  ReleaseTable() : GameTest(ServerType::PROD) {}
+};
+
+TEST_F(ReleaseTable, HasNoCardTestPanel) {
+  OpenScene(Constants::GAME_SCENE);
+  EXPECT_EQ(FindIn<ui::InputField>(Engine::instance().Scene()), nullptr);
+  TakeWarnings();
+}
+
+TEST_F(Seating, TheDevelopmentTableSendsTheTypedCardsAsTheyStand) {
+  screen.Tap("cardTest");
+  Step();
+  screen.Type("inputField", "As Kd");
+  Table().elements->SetPlayerCard();
+  Table().elements->SetDealCard();
+  EXPECT_THAT(TakeRequests(), ElementsAre(Json("{'event':'setCards','data':{'cards':'As Kd'}}"),
+                                          Json("{'event':'dealCards','data':{'cards':'As Kd'}}")));
 }
 
 }  // namespace
