@@ -213,6 +213,25 @@ TEST_F(Hand, EveryCardHasAFaceAndBothAcesLookAlike) {
   EXPECT_TRUE(faces.contains("Cards/back"));
 }
 
+TEST_F(Hand, EachStepOfAHandHasItsSound) {
+  audio->played.clear();
+  Reply("gamestart", "{'room':{'pot':'150','gameId':'g2','gamers':[],'dealer_seat':'bo'}}");
+  Reply("deal", "{'deals':[[4,[45,43]]]}");
+  Reply("moveturn",
+        "{'uid':'me','countdown':10,'prompt':{'fold':true,'check':true,"
+        "'raise':'0,200,5000'}}");
+  Settle();
+  screen.Slide("raiseSlider", 3);
+  for (const char* event : {"check", "fold"}) Reply(event, "{'uid':'bo'}");
+  Reply("call", "{'uid':'me','pot':'300','call':'100','chips':'4900'}");
+  Reply("raise", "{'uid':'me','pot':'600','current_chips':'400','chips':'4600'}");
+  Reply("all_in", "{'uid':'me','pot':'5200','raise':'4600','chips':'0'}");
+  Settle();
+  EXPECT_THAT(audio->played, testing::IsSupersetOf({"shuffle", "deal", "turn", "coins_slider",
+                                                    "check", "fold", "bet", "raise", "allin"}));
+  EXPECT_TRUE(Seat(4).allInEffect->isVisible());
+}
+
 class BuyIn : public TableTest {
  protected:
   void Open(const QString& mainchips, int minCoins, int maxCoins, int bigBlind, int seat = 2) {
