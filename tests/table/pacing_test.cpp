@@ -217,10 +217,12 @@ TEST_F(Showdown, TheGateOpensAfterEveryGameOverWhateverItHolds) {
 TEST_F(Showdown, AnUnreadablePotStillLetsTheOthersBePaid) {
   Queue("gameover", R"([
       {'pot':'300','msg':'mainpot','players':[{'uid':'bo','prize':300,'rank':'twopair'}]},
-      {'pot':'lots','msg':'sidepot','players':[{'uid':'me','prize':'lots','rank':'royal'}]}])");
+      {'pot':'-9223372036854775808','msg':'sidepot','players':[{'uid':'me','prize':'lots',
+       'rank':'royal'}]},
+      {'pot':'lots','msg':'returnpot','players':[{'uid':'me'}]}])");
   Table().tablePot = 300;
   FramesUntilTaken();
-  Advance(0.5 + 1 + 2.5 + 2.5);
+  Advance(0.5 + 1 + 2.5 + 2.5 + 2.5);
   EXPECT_EQ(Table().tablePot, 0);
   EXPECT_TRUE(Table().elements->winningHandGO->isVisible());
   TakeWarnings();
