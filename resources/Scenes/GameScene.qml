@@ -44,6 +44,10 @@ TableManager {
 
         selectedVariationGO: variation
 
+        dealerTipMessageGO: thanks; dealerTipMessageText: thanks
+        heart_Dealer_TipObj: Picture { width: 56; height: 56; sprite: "emoji:❤️" }
+        heartPosTransform: thanks.heartStart
+
         NetworkController {
             id: network
             anchors.fill: parent
@@ -84,6 +88,16 @@ TableManager {
                 Pill { id: variation; x: 960 - width / 2; y: 246; height: 40; visible: false; size: 26 }
                 Item { id: winningHand; x: 960; y: 642; visible: false }
                 Pill { id: diceHint; x: 960 - width / 2; y: 304; visible: false }
+                Pill {
+                    id: thanks
+                    readonly property Item heartStart: heartStart
+                    x: 1036; y: 96
+                    visible: false
+                    size: 26
+                    sprites: ["emoji:❤️"]
+
+                    Item { id: heartStart; x: -98; y: 60 }
+                }
             }
 
             // The top edge.

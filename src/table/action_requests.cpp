@@ -54,6 +54,17 @@ void NetworkController::AllActionButtonsState(bool on) {
   table.elements->raiseSlider->SetInteractable(on);
 }
 
-void NetworkController::OnUIClick(const QString&) { Sounds().Play(); }
+void NetworkController::OnUIClick(const QString& action) {
+  Sounds().Play();
+  if (action == "dealertip") Tip_Dealer();
+}
+
+void NetworkController::Tip_Dealer() {
+  const TableManager& table = *tableManager_;
+  if (ParseLong(LocalPlayer().mainchips) < table.small_blind) {
+    return Popups().OpenGeneralMessage(GetLocalisedString("insufficient_chips"));
+  }
+  Network().EmitData("dealertip", JsonValue::Object({}));
+}
 
 }  // namespace quellmoor

@@ -54,6 +54,20 @@ const Route kRoutes[] = {
     // Lucky 7 and blackjack.
 
     // Chat, gifts, friends and the account.
+    {"say", &TableManager::DisplayChat},
+    {"send_gift", &TableManager::SendGifts},
+    {"dealertip", &TableManager::ShowDealerTip},
+    {"viewFriends", &TableManager::ViewFriends},
+    {"addFriend", &TableManager::AddFriend},
+    {"addFriendResponse", &TableManager::AddFriendResponse},
+    {"removeFriend", &TableManager::RemoveFriend},
+    {"friend_status", &TableManager::FriendStatus},
+    {"levelComplete", &TableManager::LevelCompleted},
+    {"packages", &TableManager::OpenPackages},
+    {"dailybonus", [](auto&, const ReplyEnvelope& reply) { Registry().UpdateDailyBonus(reply); }, kLeftToHandler},
+    {"purchase_package", [](auto&, const ReplyEnvelope& reply) { Registry().InAppPurchased(reply); }, kLeftToHandler},
+    {"purchase_gems_to_chips", [](auto&, const ReplyEnvelope& reply) { Game().PurchaseChipsFromGems(reply); }},
+    {"challanges_notification", [](auto&, const ReplyEnvelope& reply) { Popups().ChallengeCompletePopup(reply, false); }},
 };
 // clang-format on
 

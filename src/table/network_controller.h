@@ -27,6 +27,8 @@ class NetworkController : public Component {
   Q_INVOKABLE void Click_Me_OpenInAppData();
   void AllActionButtonsState(bool on);
   void OnUIClick(const QString& action) override;
+  /// Refused here when the player's chips are below the small blind.
+  void Tip_Dealer();
 
  private:
   // The replies: network_controller.cpp.

@@ -234,6 +234,19 @@ class TableManager : public Component, public SeatHost {
  private:
   void ShowCurrentBlinds(qint64 bigBlind);
 
+  // Chat, gifts, the dealer's tip, friends and the account: social_events.cpp.
+ public:
+  void DisplayChat(const ReplyEnvelope& reply);
+  void SendGifts(const ReplyEnvelope& reply);
+  void ShowDealerTip(const ReplyEnvelope& reply);
+  void ViewFriends(const ReplyEnvelope& reply);
+  void AddFriend(const ReplyEnvelope& reply);
+  void AddFriendResponse(const ReplyEnvelope& reply);
+  void RemoveFriend(const ReplyEnvelope& reply);
+  void FriendStatus(const ReplyEnvelope& reply);
+  void LevelCompleted(const ReplyEnvelope& reply);
+  void OpenPackages(const ReplyEnvelope& reply);
+
   // Lucky 7.
  public:
   /// The controls with which the local player bets.

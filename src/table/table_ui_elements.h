@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/ui/widgets.h"
 #include "table/cards/strength_bar_popup_handler.h"
 
@@ -62,6 +64,12 @@ class TableUIElements : public Component {
   // Gifts.
   OPTIONAL_SCENE_FIELD(QQuickItem, giftsPanel)
 
+  // The dealer's thank-you for a tip.
+  SCENE_FIELD(QQuickItem, dealerTipMessageGO)
+  SCENE_FIELD(quellmoor::ui::Label, dealerTipMessageText)
+  SCENE_FIELD(QQmlComponent, heart_Dealer_TipObj)
+  SCENE_FIELD(QQuickItem, heartPosTransform)
+
   /// Made in development only: it lets a tester choose the cards.
   SCENE_FIELD(QQmlComponent, cardTestPanel)
 
@@ -75,6 +83,10 @@ class TableUIElements : public Component {
   void OpenGiftPanel();
   void CloseGiftPanel();
 
+  /// The dealer thanks each tipper in turn, in the order the tips came.
+  void QueueDealerThanks(PlayerController& seat);
+  bool pickDealerTip = true;
+
   Q_INVOKABLE void SetPlayerCard() { SendTestCards("setCards"); }
   Q_INVOKABLE void SetDealCard() { SendTestCards("dealCards"); }
 
@@ -82,7 +94,10 @@ class TableUIElements : public Component {
   void Start() override;
   void SendTestCards(const QString& request);
 
+  Routine ThankTippers();
+
   Ref<ui::InputField> inputField_;
+  std::deque<Ref<PlayerController>> dealerTipQueue_;
 };
 
 }  // namespace quellmoor

@@ -1,0 +1,86 @@
+#include "core/screens.h"
+#include "platform/motion/tween.h"
+#include "table/table_manager.h"
+
+namespace quellmoor {
+namespace {
+
+constexpr double kGiftGrowSeconds = 0.25;
+constexpr double kGiftFlightSeconds = 1;
+
+bool IsMine(const JsonValue& object) {
+  return Game().IsLocalPlayer(STRING_ParseAndGetValue(object, "uid"));
+}
+
+}  // namespace
+
+void TableManager::DisplayChat(const ReplyEnvelope& reply) {
+  if (!reply.success) return;
+  PlayerController* seat = SeatOf(reply.response);
+  if (!seat) return;
+  // An emote or a phrase is a key; typed text has none and is shown as it came.
+  seat->DisplayChat(GetLocalisedString(STRING_ParseAndGetValue(reply.response, "msg")));
+  if (seat->isLocalSeat()) DisableChatBtn();
+}
+
+void TableManager::SendGifts(const ReplyEnvelope& reply) {
+  if (!reply.success) return;
+  const JsonValue& response = reply.response;
+  PlayerController* sender = SeatOf(response);
+  if (!sender) return;
+  if (sender->isLocalSeat()) {
+    LocalPlayer().mainchips =
+        STRING_ParseAndGetValue(response, "mainchips", LocalPlayer().mainchips);
+  }
+  PlayerController* receiver = FindPlayerFromUserID(STRING_ParseAndGetValue(response, "to"));
+  QQuickItem* gift = sender->SendGiftResponse(STRING_ParseAndGetValue(response, "id"));
+  SetWorldPosition(gift, WorldPosition(sender->giftTransform));
+  Sequence flight(gift);
+  flight.Append(tween::Scale(gift, 1, kGiftGrowSeconds));
+  if (receiver) {
+    flight.Append(tween::Move(gift, WorldPosition(receiver->giftTransform), kGiftFlightSeconds))
+        .OnComplete(receiver, [receiver, gift] { receiver->ClearGifts(gift); });
+  }
+}
+
+void TableManager::ShowDealerTip(const ReplyEnvelope& reply) {
+  if (!reply.success) return;
+  const JsonValue profile = reply.response["profile"];
+  if (IsMine(profile)) {
+    LocalPlayer().mainchips =
+        STRING_ParseAndGetValue(reply.response, "mainchips", LocalPlayer().mainchips);
+  }
+  PlayerController* seat = SeatOf(profile);
+  if (!seat) return;
+  seat->DealerTip();
+  elements->QueueDealerThanks(*seat);
+}
+
+void TableManager::ViewFriends(const ReplyEnvelope& reply) {
+  // A refused list says nothing about the friends, so the ones known stay.
+  if (!reply.success) return;
+  Registry().SetFriends(reply.response["viewFriends"]);
+}
+
+void TableManager::AddFriend(const ReplyEnvelope& reply) {
+  if (!reply.success) return;
+  if (auto* prompt = FindInScene<FriendRequestPrompt>()) prompt->Init(reply.response["profile"]);
+}
+
+void TableManager::AddFriendResponse(const ReplyEnvelope& reply) { Game().AddFriend(reply); }
+
+void TableManager::RemoveFriend(const ReplyEnvelope& reply) { Game().RemoveFriend(reply); }
+
+void TableManager::FriendStatus(const ReplyEnvelope& reply) {
+  Registry().UpdateFriendsOnlineStatus(reply, FindInScene<FriendsPanel>());
+}
+
+void TableManager::LevelCompleted(const ReplyEnvelope& reply) {
+  if (!reply.success) return;
+  LocalPlayer().CopyBalances(reply.response);
+  Game().updateChipsAndGemsAction({});
+}
+
+void TableManager::OpenPackages(const ReplyEnvelope&) { Popups().OpenShopPopup(true); }
+
+}  // namespace quellmoor
