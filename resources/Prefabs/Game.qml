@@ -11,6 +11,17 @@ GameManager {
     loadingPopup: loading
     coinTemplate: Picture { width: 64; height: 64; sprite: "Icons/chip" }
     gemTemplate: Picture { width: 64; height: 64; sprite: "Icons/gem" }
+    // The emotes of the table's chat, in the order the chat panel lists them.
+    emotes: [
+        Emotes { key: "emote_laugh"; icon: "emoji:😂"; emoteGO: EmoteFace { sprite: "emoji:😂" } },
+        Emotes { key: "emote_love"; icon: "emoji:😍"; emoteGO: EmoteFace { sprite: "emoji:😍" } },
+        Emotes { key: "emote_cool"; icon: "emoji:😎"; emoteGO: EmoteFace { sprite: "emoji:😎" } },
+        Emotes { key: "emote_wow"; icon: "emoji:😮"; emoteGO: EmoteFace { sprite: "emoji:😮" } },
+        Emotes { key: "emote_cry"; icon: "emoji:😭"; emoteGO: EmoteFace { sprite: "emoji:😭" } },
+        Emotes { key: "emote_angry"; icon: "emoji:😡"; emoteGO: EmoteFace { sprite: "emoji:😡" } },
+        Emotes { key: "emote_clap"; icon: "emoji:👏"; emoteGO: EmoteFace { sprite: "emoji:👏" } },
+        Emotes { key: "emote_thumbs_up"; icon: "emoji:👍"; emoteGO: EmoteFace { sprite: "emoji:👍" } }
+    ]
 
     NetworkManager { id: network; noInternetPopup: NoConnectionPopup {} }
     GameManagerObjectsHandler {

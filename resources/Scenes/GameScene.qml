@@ -130,7 +130,7 @@ TableManager {
             }
 
             // The bottom edge.
-            IconButton { id: chat; x: 28; y: parent.height - 128; visible: false; icon: "emoji:💬"; action: "chat" }
+            IconButton { id: chat; objectName: "chat"; x: 28; y: parent.height - 128; visible: false; icon: "emoji:💬"; action: "open"; target: chatPanel }
             StrengthBar { id: strength; x: 152; y: parent.height - 124 }
             Pill {
                 id: waiting
@@ -151,6 +151,7 @@ TableManager {
             // Friends, shown over the table when a free seat's invite is tapped.
             FriendsPanel {}
             FriendRequestPrompt {}
+            ChatPanel { id: chatPanel }
         }
     }
 }

@@ -1,0 +1,67 @@
+import QtQuick
+import Quellmoor
+
+// The chat panel over the table: the ready-made phrases, the emotes and a line to type.
+ChatManager {
+    anchors.fill: parent
+    inputField: typed
+    phraseParent: phrases
+    emoteParent: emotes
+    chatPhraseTemplate: ChatListner {
+        width: 452
+        height: 88
+        chatText: phrase
+
+        TapArea {
+            objectName: "chatphrase"
+            anchors.fill: parent
+            action: "say"
+
+            Panel { anchors.fill: parent }
+            Label { id: phrase; anchors { fill: parent; margins: 12 } size: 30 }
+        }
+    }
+    emoteButtonTemplate: EmoteListner {
+        width: 104
+        height: 104
+        iconImg: face
+
+        TapArea {
+            objectName: "chatemote"
+            anchors.fill: parent
+            action: "say"
+
+            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised }
+            Picture { id: face; anchors { fill: parent; margins: 16 } }
+        }
+    }
+
+    PopupFrame {
+        titleKey: "chat"
+        panelWidth: 1000
+        panelHeight: 900
+
+        Column {
+            x: 36
+            width: parent.width - 72
+            spacing: 28
+
+            Flow { id: phrases; width: parent.width; spacing: 20 }
+            Flow { id: emotes; width: parent.width; spacing: 16 }
+            Row {
+                spacing: 20
+
+                InputField {
+                    id: typed
+                    objectName: "chatline"
+                    width: 700
+                    maximumLength: 120
+                    placeholderKey: "chat_placeholder"
+                    calls: "OnValueChanged"
+                    submitAction: "chatmsg"
+                }
+                Button { objectName: "chatsend"; width: 208; textKey: "send"; action: "chatmsg" }
+            }
+        }
+    }
+}
