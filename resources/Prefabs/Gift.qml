@@ -19,6 +19,6 @@ Item {
         color: Theme.night
         border { width: 2; color: Theme.line }
 
-        Label { anchors { fill: parent; margins: 6 } size: Theme.smallSize; color: Theme.chips }
+        Label { anchors { fill: parent; margins: 6 } size: Theme.smallSize; color: Theme.chips; sprites: ["Icons/chip"] }
     }
 }

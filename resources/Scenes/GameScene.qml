@@ -44,6 +44,7 @@ TableManager {
 
         selectedVariationGO: variation
 
+        giftsPanel: giftPanel
         dealerTipMessageGO: thanks; dealerTipMessageText: thanks
         heart_Dealer_TipObj: Picture { width: 56; height: 56; sprite: "emoji:❤️" }
         heartPosTransform: thanks.heartStart
@@ -152,6 +153,7 @@ TableManager {
             FriendsPanel {}
             FriendRequestPrompt {}
             ChatPanel { id: chatPanel }
+            GiftPanel { id: giftPanel }
         }
     }
 }

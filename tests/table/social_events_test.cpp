@@ -90,6 +90,31 @@ TEST_F(TableTalk, AGiftFliesToItsReceiverAndTheSendersBalanceIsTheServers) {
   EXPECT_EQ(Seat(0).giftTransform->childItems().size(), 1);
 }
 
+TEST_F(TableTalk, TheGiftPanelSendsAGiftThatThePlayersChipsCover) {
+  Registry().giftsDic = {{"3", "Gifts/coffee", 1500}, {"4", "Gifts/teddy", 400}};
+  OpenScene(Constants::GAME_SCENE);
+  Step();
+  Enter(Look(9, Gamer("me", 4) + ',' + Gamer("bo", 0)), "entergame", "{'unseat':true}");
+  Step();
+  TakeRequests();
+
+  LocalPlayer().mainchips = "1499";
+  screen.Tap("send-gift");
+  Step();
+  EXPECT_THAT(screen.Texts().join('|').toStdString(), testing::HasSubstr(" $1.5K|"));
+  screen.Tap("gift");
+  Step();
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_TRUE(Table().elements->giftsPanel->isVisible());
+
+  LocalPlayer().mainchips = "1500";
+  screen.Tap("gift");
+  Step();
+  EXPECT_THAT(TakeRequests(),
+              testing::ElementsAre(Json("{'event':'send_gift','data':{'to':'bo','id':'3'}}")));
+  EXPECT_FALSE(Table().elements->giftsPanel->isVisible());
+}
+
 TEST_F(TableTalk, TipsAreThankedOneAtATimeInTheOrderTheyCame) {
   LocalPlayer().mainchips = "9000";
   Reply("dealertip", "{'profile':{'uid':'me'},'mainchips':'8900'}");

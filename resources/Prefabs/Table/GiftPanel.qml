@@ -1,0 +1,43 @@
+import QtQuick
+import Quellmoor
+
+// The gifts that one player can buy for another at the table.
+GiftManager {
+    anchors.fill: parent
+    giftParent: gifts
+    giftButtonTemplate: GiftHolder {
+        width: 200
+        height: 200
+        giftTransform: place
+
+        TapArea {
+            objectName: "gift"
+            anchors.fill: parent
+            action: "send"
+
+            Panel { anchors.fill: parent }
+            Item {
+                id: place
+                x: (parent.width - 64 * scale) / 2
+                y: 22
+                width: 64
+                height: 64
+                scale: 1.4
+                transformOrigin: Item.TopLeft
+            }
+        }
+    }
+
+    PopupFrame {
+        titleKey: "gifts"
+        panelWidth: 1000
+        panelHeight: 640
+
+        Flow {
+            id: gifts
+            x: 40
+            width: parent.width - 80
+            spacing: 16
+        }
+    }
+}
