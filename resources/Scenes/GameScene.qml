@@ -46,7 +46,7 @@ TableManager {
 
         giftsPanel: giftPanel
         dealerTipMessageGO: thanks; dealerTipMessageText: thanks
-        heart_Dealer_TipObj: Picture { width: 56; height: 56; sprite: "emoji:❤️" }
+        heart_Dealer_TipObj: Picture { width: 56; height: 56; sprite: "Icons/heart" }
         heartPosTransform: thanks.heartStart
 
         NetworkController {
@@ -92,10 +92,10 @@ TableManager {
                 Pill {
                     id: thanks
                     readonly property Item heartStart: heartStart
-                    x: 1036; y: 96
+                    x: 1052; y: 92
                     visible: false
                     size: 26
-                    sprites: ["emoji:❤️"]
+                    sprites: ["Icons/heart"]
 
                     Item { id: heartStart; x: -98; y: 60 }
                 }

@@ -8,8 +8,8 @@ ChatManager {
     phraseParent: phrases
     emoteParent: emotes
     chatPhraseTemplate: ChatListner {
-        width: 452
-        height: 88
+        width: 500
+        height: 80
         chatText: phrase
 
         TapArea {
@@ -38,15 +38,14 @@ ChatManager {
 
     PopupFrame {
         titleKey: "chat"
-        panelWidth: 1000
-        panelHeight: 900
+        panelWidth: 1100
+        panelHeight: 920
 
         Column {
-            x: 36
-            width: parent.width - 72
-            spacing: 28
+            width: parent.width
+            spacing: 24
 
-            Flow { id: phrases; width: parent.width; spacing: 20 }
+            Flow { id: phrases; width: parent.width; spacing: 16 }
             Flow { id: emotes; width: parent.width; spacing: 16 }
             Row {
                 spacing: 20
@@ -54,7 +53,7 @@ ChatManager {
                 InputField {
                     id: typed
                     objectName: "chatline"
-                    width: 700
+                    width: parent.parent.width - 228
                     maximumLength: 120
                     placeholderKey: "chat_placeholder"
                     calls: "OnValueChanged"

@@ -30,14 +30,9 @@ GiftManager {
 
     PopupFrame {
         titleKey: "gifts"
-        panelWidth: 1000
+        panelWidth: 1200
         panelHeight: 640
 
-        Flow {
-            id: gifts
-            x: 40
-            width: parent.width - 80
-            spacing: 16
-        }
+        Flow { id: gifts; anchors.horizontalCenter: parent.horizontalCenter; width: 1064; spacing: 16 }
     }
 }
