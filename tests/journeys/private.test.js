@@ -1,0 +1,98 @@
+// Two players meet at a private table that one hosts for gems and the other joins by its code, and
+// talk there: a phrase, a typed line, an emote and a gift.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { journey } = require('./support/journey');
+
+const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
+
+async function player(world, account) {
+  const game = await world.signIn({ account: { chips: 50000, gems: 100, ...account } });
+  game.expectLog(STORE_POPUP_MISSING);
+  return game;
+}
+
+/** Waits until the player may talk at the table: seated, with the chat button back. */
+const canChat = (game) => game.until(({ controls }) => controls.some(({ names }) => names.includes('chat')));
+
+/** Takes a free seat, unless the player has one. */
+async function sit(game, table) {
+  if (!table.seatOf(game.account)) {
+    await game.tap('TakeSeat');
+    await game.tap('takeseat');
+  }
+  await game.until(() => table.seatOf(game.account));
+}
+
+/** Whether a chat bubble stands above a seat. */
+async function bubbleShown(game) {
+  const bubbles = [...(await game.read('leftChatBubble')), ...(await game.read('rightChatBubble'))];
+  return bubbles.some(({ visible }) => visible);
+}
+
+/** Taps the gift button of the seat of the player of that name; each seat has one of each. */
+async function tapGiftButtonOf(game, name) {
+  const names = await game.read('playerNameText');
+  const buttons = await game.read('giftButton');
+  const button = buttons[names.findIndex(({ texts }) => texts[0] === name)];
+  assert.ok(button?.visible, `no gift button beside ${name}`);
+  // Controls are numbered in reading order: by rows, then from the left.
+  const order = (a, b) => Math.round(a.y) - Math.round(b.y) || Math.round(a.x) - Math.round(b.x);
+  const shown = buttons.filter(({ visible }) => visible).sort(order);
+  await game.tap(`giftButton#${shown.indexOf(button) + 1}`);
+}
+
+journey('two players meet at a private table and talk', async (world) => {
+  const ada = await player(world);
+  const bob = await player(world);
+
+  await ada.tap('privateTable');
+  await ada.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
+  await ada.tap('enter');
+  await ada.scene('GameScene');
+  const table = ada.account.table;
+  assert.ok(table.isPrivate);
+  assert.equal(ada.account.gems, 100 - Number(world.server.config.need_gems_privatetable));
+  await ada.sees(String(table.room));
+
+  await bob.tap('privateTable');
+  await bob.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
+  await bob.tap('hostjoin#2');
+  await bob.type('inputField', String(table.room));
+  await bob.tap('join');
+  await bob.scene('GameScene');
+  assert.equal(bob.account.table, table);
+  await sit(ada, table);
+  await bob.wait(1);  // in which Ada's seat stops being free on Bob's screen
+  await sit(bob, table);
+  await canChat(ada);
+  await canChat(bob);
+
+  // Bob buys Ada a gift, which Ada sees land beside her seat.
+  const chipsBefore = bob.account.chips;
+  await tapGiftButtonOf(bob, ada.account.username);
+  await bob.tap('gift#1');
+  await bob.until(() => world.sent('send_gift').length === 1);
+  assert.deepEqual(world.sent('send_gift'), [{ to: ada.account.uid, id: '1' }]);
+  assert.equal(bob.account.chips, chipsBefore - 100);
+  await ada.until(async () => (await ada.read('giftTransform')).some(({ visible }) => visible));
+
+  // A phrase, read in the other's own language, and a typed line, shown as it was typed.
+  await ada.tap('chat');
+  await ada.tap('chatphrase#1');
+  await bob.sees('Hello!');
+  await bob.tap('chat');
+  await bob.type('chatline', '<i>see you</i> at the river');
+  await bob.tap('chatsend');
+  await ada.sees('<i>see you</i> at the river');
+
+  // An emote plays over Ada's seat for Bob, once Ada's chat button is back.
+  await ada.wait(5.5);
+  await bob.wait(5.5);
+  await ada.tap('chat');
+  await ada.tap('chatemote#2');
+  await bob.until(() => bubbleShown(bob));
+  assert.ok(world.sent('say').some(({ msg }) => msg.startsWith('emote_')));
+
+});
