@@ -18,19 +18,26 @@ async function shownStacks(game) {
   return texts.sort();
 }
 
+const ROTATION = [
+  'callButton', 'raise', 'checkButton', 'extraButtons_HalfPotButton', 'callButton', 'extraButtons_FullPotButton',
+  'checkButton', 'extraButtons_BetPotButton', 'raise', 'foldButton', 'callButton', 'all_inButton',
+  'extraButtons_AllinButton',
+];
+
 /**
- * Turns in rotation through every move of the action panel, and now and then chooses ahead with a
- * pre-action toggle. Gives whether it tapped something.
+ * Makes every move of the action panel, each new one first and then in rotation, and now and then
+ * chooses ahead with a pre-action toggle.
  */
 class Player {
   #turns = 0;
   #waits = 0;
   moves = new Set();
 
-  constructor(game, random) {
-    Object.assign(this, { game, random });
+  constructor(game) {
+    this.game = game;
   }
 
+  /** Gives whether it tapped something. */
   async play(view) {
     if (usable(view, 'foldButton')) return this.#act(view);
     const toggles = ['checkFoldToggle', 'checkToggle', 'callToggle'].filter((name) => usable(view, name));
@@ -44,29 +51,19 @@ class Player {
     return false;
   }
 
+  /** A move not yet made comes first; then the rotation goes on. */
   async #act(view) {
-    const rotation = [
-      'callButton', 'raise', 'checkButton', 'extraButtons_HalfPotButton', 'callButton',
-      'extraButtons_FullPotButton', 'checkButton', 'extraButtons_BetPotButton', 'raise', 'foldButton',
-      'callButton', 'all_inButton', 'extraButtons_AllinButton',
-    ];
-    for (let tries = 0; tries < rotation.length; tries++) {
-      const move = rotation[this.#turns++ % rotation.length];
-      if (move === 'raise') {
-        if (!usable(view, 'raiseSlider')) continue;
-        const slider = view.controls.find(({ names }) => names.includes('raiseSlider'));
-        await this.game.slide('raiseSlider', Math.max(1, Math.round(slider.max / 3)));
-        await this.game.tap('raiseButton');
-      } else if (usable(view, move)) {
-        await this.game.tap(move);
-      } else {
-        continue;
-      }
-      this.moves.add(move);
-      return true;
+    const can = (move) => usable(view, move === 'raise' ? 'raiseSlider' : move);
+    const move = ROTATION.find((each) => !this.moves.has(each) && can(each)) ??
+      [...ROTATION, ...ROTATION].slice(this.#turns++ % ROTATION.length).find(can) ?? 'foldButton';
+    if (move === 'raise') {
+      const slider = view.controls.find(({ names }) => names.includes('raiseSlider'));
+      await this.game.slide('raiseSlider', Math.max(1, Math.round(slider.max / 3)));
+      await this.game.tap('raiseButton');
+    } else {
+      await this.game.tap(move);
     }
-    await this.game.tap('foldButton');
-    this.moves.add('foldButton');
+    this.moves.add(move);
     return true;
   }
 }
@@ -124,11 +121,11 @@ journey('hand after hand of Hold\'em and Omaha, the stacks on screen are the ser
   assert.equal(omaha.name, 'omaha');
   await playHands(world, game, omaha, Math.floor(HANDS / 2), player);
 
-  const every = ['foldButton', 'checkButton', 'callButton', 'raise', 'all_inButton', 'extraButtons_HalfPotButton',
-    'extraButtons_FullPotButton', 'extraButtons_BetPotButton', 'extraButtons_AllinButton',
-    'checkFoldToggle', 'checkToggle', 'callToggle'];
-  if (HANDS >= 100) assert.deepEqual(every.filter((move) => !player.moves.has(move)), []);
-  else assert(player.moves.size >= 6, [...player.moves].join());
+  const every = [...new Set(ROTATION), 'checkFoldToggle', 'checkToggle', 'callToggle'];
+  const missed = every.filter((move) => !player.moves.has(move));
+  // An all-in alone is offered only to a short stack, which a long run meets.
+  if (HANDS >= 100) assert.deepEqual(missed, []);
+  else assert(missed.length <= 2, `never made: ${missed}`);
 });
 
 journey('a drop in the middle of a hand returns the player to the seat as it was', { seed: 5 }, async (world) => {
