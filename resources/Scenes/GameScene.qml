@@ -5,7 +5,9 @@ import "../Prefabs/Social"
 
 // The live table. The three components are nested, so that every control can reach each of them.
 TableManager {
+    id: manager
     anchors.fill: parent
+    chatPanelTemplate: ChatPanel {}
     networkController: network; elements: widgets; felt: table; tableDetails: strip; exitPanel: menu
     levelPanelSlider: experience; levelText: experience.level; levelImage: experience.icon
     inAppBtn: shop; chatBtn: chat; dealerTipBtn: tip
@@ -131,7 +133,7 @@ TableManager {
             }
 
             // The bottom edge.
-            IconButton { id: chat; objectName: "chat"; x: 28; y: parent.height - 128; visible: false; icon: "emoji:💬"; action: "open"; target: chatPanel }
+            IconButton { id: chat; objectName: "chat"; x: 28; y: parent.height - 128; visible: false; icon: "emoji:💬"; calls: "OpenChat"; target: manager }
             StrengthBar { id: strength; x: 152; y: parent.height - 124 }
             Pill {
                 id: waiting
@@ -152,7 +154,6 @@ TableManager {
             // Friends, shown over the table when a free seat's invite is tapped.
             FriendsPanel {}
             FriendRequestPrompt {}
-            ChatPanel { id: chatPanel }
             GiftPanel { id: giftPanel }
         }
     }

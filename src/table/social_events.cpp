@@ -1,5 +1,6 @@
 #include "core/screens.h"
 #include "platform/motion/tween.h"
+#include "table/chat/chat_manager.h"
 #include "table/table_manager.h"
 
 namespace quellmoor {
@@ -13,6 +14,16 @@ bool IsMine(const JsonValue& object) {
 }
 
 }  // namespace
+
+ChatManager& TableManager::chatManager() {
+  if (!chatManager_) {
+    chatManager_ =
+        Ref(FindIn<ChatManager>(Instantiate(chatPanelTemplate.get(), elements->popupParent)));
+  }
+  return *chatManager_;
+}
+
+void TableManager::OpenChat() { chatManager().OnUIClick("open"); }
 
 void TableManager::DisplayChat(const ReplyEnvelope& reply) {
   if (!reply.success) return;
@@ -72,7 +83,10 @@ void TableManager::AddFriendResponse(const ReplyEnvelope& reply) { Game().AddFri
 void TableManager::RemoveFriend(const ReplyEnvelope& reply) { Game().RemoveFriend(reply); }
 
 void TableManager::FriendStatus(const ReplyEnvelope& reply) {
-  Registry().UpdateFriendsOnlineStatus(reply, FindInScene<FriendsPanel>());
+  // A hidden panel builds its rows anew when it opens; until then it is left alone.
+  FriendsPanel* panel = FindInScene<FriendsPanel>();
+  const auto* shown = dynamic_cast<const QQuickItem*>(panel);
+  Registry().UpdateFriendsOnlineStatus(reply, shown && shown->isVisible() ? panel : nullptr);
 }
 
 void TableManager::LevelCompleted(const ReplyEnvelope& reply) {

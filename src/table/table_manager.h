@@ -10,6 +10,8 @@
 
 namespace quellmoor {
 
+class ChatManager;
+
 using Constants::TableType;
 
 /// The live table: what the server has said about it, and a handler for each of its events.
@@ -236,6 +238,10 @@ class TableManager : public Component, public SeatHost {
 
   // Chat, gifts, the dealer's tip, friends and the account: social_events.cpp.
  public:
+  /// A `ChatManager`. The panel is made the first time it is opened, and kept.
+  SCENE_FIELD(QQmlComponent, chatPanelTemplate)
+  ChatManager& chatManager();
+  Q_INVOKABLE void OpenChat();
   void DisplayChat(const ReplyEnvelope& reply);
   void SendGifts(const ReplyEnvelope& reply);
   void ShowDealerTip(const ReplyEnvelope& reply);
@@ -246,6 +252,9 @@ class TableManager : public Component, public SeatHost {
   void FriendStatus(const ReplyEnvelope& reply);
   void LevelCompleted(const ReplyEnvelope& reply);
   void OpenPackages(const ReplyEnvelope& reply);
+
+ private:
+  Ref<ChatManager> chatManager_;
 
   // Lucky 7.
  public:
