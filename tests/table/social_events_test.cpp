@@ -39,11 +39,15 @@ TEST_F(TableTalk, FriendEventsReachTheSharedFriendList) {
   TakeWarnings();
   EXPECT_EQ(FriendUids(), QStringList({"ann", "cy"}));
 
+  Reply("friend_status", "{'uid':'cy','isOnline':1,'room':'5'}");
+  Settle();
+  EXPECT_EQ(Registry().onlineFriendsCount, 2);
+
   Reply("addFriendResponse", "{'type':'accept','uid':'dee','username':'dee','isOnline':1}");
   Reply("removeFriend", "{'friend_id':'ann'}");
   Settle();
   EXPECT_EQ(FriendUids(), QStringList({"cy", "dee"}));
-  EXPECT_EQ(Registry().onlineFriendsCount, 1);
+  EXPECT_EQ(Registry().onlineFriendsCount, 2);
 
   Reply("addFriend", "{'profile':{'uid':'eve','name':'Eve'}}");
   Settle();
