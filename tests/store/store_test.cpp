@@ -1,5 +1,6 @@
 #include "lobby/menu_test.h"
 #include "store/in_app_manager.h"
+#include "platform/services/outside_services.h"
 
 namespace quellmoor {
 namespace {
@@ -37,6 +38,8 @@ class StoreTest : public MenuTest {
 };
 
 TEST_F(StoreTest, APaidPurchaseIsSentAfterADropUntilTheServerAnswersIt) {
+  QStringList reports;
+  Services().ReportTo([&](const QString& line) { reports << line; });
   http->pages.clear();  // so that the recovery waits for the network, on this screen
   Tap("shop");
   Tap("BuyCoins");
@@ -59,6 +62,9 @@ TEST_F(StoreTest, APaidPurchaseIsSentAfterADropUntilTheServerAnswersIt) {
   Refuse("purchase_package", "existOrder");
   SignInAgain();
   EXPECT_THAT(Sent("purchase_package"), IsEmpty());
+  // Sent three times in all, it is one purchase to the attribution.
+  EXPECT_EQ(reports.count("[attribution] event af_purchase"), 1);
+  Services().ReportTo({});
   TakeWarnings();
 }
 
