@@ -1,12 +1,13 @@
 #include "lobby/menu_test.h"
-#include "store/in_app_manager.h"
 #include "platform/services/outside_services.h"
+#include "store/in_app_manager.h"
 
 namespace quellmoor {
 namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// The main menu of a player who has 12,000 chips, with a store that sells one pack of gems.
@@ -88,6 +89,20 @@ TEST_F(StoreTest, OneVideoRewardIsCreditedOnceWhateverViewsAreOpen) {
   Step();
   EXPECT_EQ(LocalPlayer().mainchips, "12500");
   EXPECT_EQ(LocalPlayer().dailyVideoRemaining, 2);
+}
+
+TEST_F(StoreTest, ARefusedSpinFreesTheButtonsAndWaitsAsTheServerSays) {
+  Registry().fortuneWheelJSON = Json("{'tables':[{'id':1,'type':'coins','coins':'5'}]}");
+  Tap("fortunewheel");
+  Tap("luckySpin");
+  Refuse("spinnroll", "spinNRollTime", "{'time':100}");
+  Step();
+  EXPECT_NEAR(Registry().fortuneWheelDate, 100, 0.1);
+  EXPECT_TRUE(std::ranges::any_of(screen.Texts(),
+                                  [](const QString& text) { return text.startsWith("01m "); }));
+  Tap("close");
+  EXPECT_THAT(screen.OpenPopups(), Not(Contains("FortuneWheel/FortuneWheelPanel")));
+  TakeWarnings();
 }
 
 struct Spin {
