@@ -1,6 +1,7 @@
 #include "lobby/menu_test.h"
 #include "platform/services/outside_services.h"
 #include "store/in_app_manager.h"
+#include "store/offers/offer.h"
 
 namespace quellmoor {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(StoreTest, ARefusedSpinFreesTheButtonsAndWaitsAsTheServerSays) {
   Tap("close");
   EXPECT_THAT(screen.OpenPopups(), Not(Contains("FortuneWheel/FortuneWheelPanel")));
   TakeWarnings();
+}
+
+TEST(OfferBadge, TruncatesTheShareOnlyAfterItIsTaken) {
+  struct Badge {
+    const char* chips;
+    const char* oldchips;
+    qint64 extra;
+    qint64 off;
+  };
+  // 1290 / 1000 - 1 is just below 0.29 in double precision.
+  for (const auto& [chips, oldchips, extra, off] :
+       {Badge{"1290", "1000", 28, 22}, Badge{"1200000", "1000000", 20, 16}}) {
+    const Offer offer(Json(QString("{'chips':'%1','oldchips':'%2'}").arg(chips, oldchips)));
+    EXPECT_EQ(offer.Percent(false), extra) << chips;
+    EXPECT_EQ(offer.Percent(true), off) << chips;
+  }
+  EXPECT_EQ(Offer(Json("{'chips':'500'}")).Multiplier(), 0);
 }
 
 struct Spin {
