@@ -106,6 +106,47 @@ TEST_F(StoreTest, ARefusedSpinFreesTheButtonsAndWaitsAsTheServerSays) {
   TakeWarnings();
 }
 
+TEST_F(StoreTest, ListsLongerOrShorterThanTheTemplatesShowWhatThereIs) {
+  JsonList packs, days;
+  for (int i = 1; i <= 9; ++i) {
+    packs.push_back(Json(QString("{'package_name':'pack_%1','gems':'%1'}").arg(i)));
+    days.push_back(Json(QString("{'id':%1,'day':'%1','chips':'100'}").arg(i)));
+  }
+  InApp().inAppList = packs;
+  InApp().oneTimePromoList.clear();
+  Registry().weeklyBonus = days;
+  Registry().levelRewards.clear();
+  Configuration().dailyLogin = 12;
+  Registry().fortuneWheelJSON = Json("{'tables':[{'id':1,'type':'coins','coins':'5'}]}");
+
+  const auto shown = [&](const QString& name) {
+    const JsonValue controls = screen.Look()["controls"];
+    return std::ranges::count_if(controls, [&](const JsonValue& control) {
+      return std::ranges::any_of(control["names"],
+                                 [&](const JsonValue& each) { return each.Text() == name; });
+    });
+  };
+  Tap("shop");
+  // Those beyond the panel's edge are a scroll away.
+  EXPECT_EQ(screen.Read("shopTile").Count(), 9);
+  EXPECT_LT(shown("BuyCoins"), 9);
+  Tap("close");
+  Tap("weeklybonus");
+  EXPECT_EQ(shown("day"), 9);
+  Tap("close");
+  const std::function<void()> openers[] = {
+      [] { Popups().OpenOneTimePromoBonusPopup(false); },
+      [] { Popups().OpenLevelUpgradedPopup(false); },
+      [] { Popups().OpenFortuneWheel(false); },
+  };
+  for (const auto& open : openers) {
+    open();
+    Advance(3.5);  // the promotion's close button waits
+    EXPECT_THAT(screen.OpenPopups(), SizeIs(1));
+    Tap("close");
+  }
+}
+
 TEST(OfferBadge, TruncatesTheShareOnlyAfterItIsTaken) {
   struct Badge {
     const char* chips;
