@@ -75,13 +75,17 @@ journey('a purchase bought, cancelled and cut off by a drop is credited once', a
   assert.equal(orderId.Store, 'sandbox');
   assert.equal(typeof JSON.parse(orderId.Payload), 'object');
 
-  // Paid while the server's answer is on its way; the socket drops before it arrives.
+  // The server credits the next one, and the socket drops before its answer is out.
+  const { handlers } = world.server;
+  const credit = handlers.get('purchase_package');
+  handlers.set('purchase_package', (...request) => {
+    handlers.set('purchase_package', credit);
+    const answer = credit(...request);
+    world.server.drop();
+    return answer;
+  });
   await game.tap('BuyCoins');
-  const release = world.server.stall();
   await game.tap('sandboxBuy');
-  await game.wait(0.5);
-  world.server.drop();
-  release();
   await game.until(() => world.sent('login').length === 2);
   await game.reachMenu();
   // Sent again after the sign-in, the server calls it a repeat, and nothing more is sent.
