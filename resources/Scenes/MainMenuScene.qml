@@ -256,5 +256,6 @@ MainMenuManager {
             }
         }
     }
+    MainMenuTour { chipsCanvas: chipsCounter; gemsCanvas: gemsCounter; dailyLoginCanvas: weeklyBonusButton }
     SettingsPanel { id: settings }
 }
