@@ -77,11 +77,14 @@ void Tutorial_TableManager::UpdateText(const QString& key) {
   popup->setVisible(true);
   nextBtn->setVisible(false);
   typing_.Stop();  // a new text replaces one that is still being typed
+  // The player may act before the text is typed out. A text that ends after its stage has passed
+  // shows no Next: the robots of the following stage are still to act, and its own text decides.
+  const QString stage = tutorial->activeStageName();
   typing_ = Typewriter::TypeTextCO(
-      *this, GetLocalisedString(key), popupText.get(), kTypingInterval, [this] {
+      *this, GetLocalisedString(key), popupText.get(), kTypingInterval, [this, stage] {
         // While the slider shows the all-in, the end of the showing moves the lesson on.
-        nextBtn->setVisible(!kStagesWhereThePlayerActs.contains(tutorial->activeStageName()) &&
-                            !demonstrating_);
+        nextBtn->setVisible(tutorial->activeStageName() == stage &&
+                            !kStagesWhereThePlayerActs.contains(stage) && !demonstrating_);
       });
 }
 
