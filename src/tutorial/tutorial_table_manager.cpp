@@ -194,10 +194,8 @@ Routine Tutorial_TableManager::OpenTurnLater(Turn turn) {
     case Turn::none:
       break;
   }
-  if (turn != Turn::check) {
-    Sounds().Play();
-    callBtn->SetInteractable(true);
-  }
+  if (turn == Turn::first) Sounds().Play();  // the first live button clicks as it lights up
+  if (turn != Turn::check) callBtn->SetInteractable(true);
 }
 
 // Every button is locked but the one that the lesson asks for; the all-in button stays hidden.
@@ -242,9 +240,10 @@ void Tutorial_TableManager::HideTurnPanel() {
 }
 
 void Tutorial_TableManager::Click_Me_Call() {
-  if (std::exchange(turn_, Turn::none) == Turn::first) {
+  const Turn turn = std::exchange(turn_, Turn::none);
+  if (turn == Turn::first) {
     CallBtnPress();
-  } else {
+  } else if (turn == Turn::callRaise) {
     CallAgainLocalPlayer();
   }
 }
@@ -410,7 +409,7 @@ void Tutorial_TableManager::OpenCardHandPanel(int cardHolder) {
     row->RemoveAllGlow();
     row->DarkAllCards();
   }
-  cardHolders[cardHolder]->OpenPanel();
+  cardHolders.at(cardHolder)->OpenPanel();
 }
 
 void Tutorial_TableManager::DarkAllCards() {
