@@ -77,11 +77,14 @@ void Tutorial_TableManager::UpdateText(const QString& key) {
   popup->setVisible(true);
   nextBtn->setVisible(false);
   typing_.Stop();  // a new text replaces one that is still being typed
+  // The player may act before the text is typed out. A text that ends after its stage has passed
+  // shows no Next: the robots of the following stage are still to act, and its own text decides.
+  const QString stage = tutorial->activeStageName();
   typing_ = Typewriter::TypeTextCO(
-      *this, GetLocalisedString(key), popupText.get(), kTypingInterval, [this] {
+      *this, GetLocalisedString(key), popupText.get(), kTypingInterval, [this, stage] {
         // While the slider shows the all-in, the end of the showing moves the lesson on.
-        nextBtn->setVisible(!kStagesWhereThePlayerActs.contains(tutorial->activeStageName()) &&
-                            !demonstrating_);
+        nextBtn->setVisible(tutorial->activeStageName() == stage &&
+                            !kStagesWhereThePlayerActs.contains(stage) && !demonstrating_);
       });
 }
 
@@ -191,10 +194,8 @@ Routine Tutorial_TableManager::OpenTurnLater(Turn turn) {
     case Turn::none:
       break;
   }
-  if (turn != Turn::check) {
-    Sounds().Play();
-    callBtn->SetInteractable(true);
-  }
+  if (turn == Turn::first) Sounds().Play();  // the first live button clicks as it lights up
+  if (turn != Turn::check) callBtn->SetInteractable(true);
 }
 
 // Every button is locked but the one that the lesson asks for; the all-in button stays hidden.
@@ -239,9 +240,10 @@ void Tutorial_TableManager::HideTurnPanel() {
 }
 
 void Tutorial_TableManager::Click_Me_Call() {
-  if (std::exchange(turn_, Turn::none) == Turn::first) {
+  const Turn turn = std::exchange(turn_, Turn::none);
+  if (turn == Turn::first) {
     CallBtnPress();
-  } else {
+  } else if (turn == Turn::callRaise) {
     CallAgainLocalPlayer();
   }
 }
@@ -407,7 +409,7 @@ void Tutorial_TableManager::OpenCardHandPanel(int cardHolder) {
     row->RemoveAllGlow();
     row->DarkAllCards();
   }
-  cardHolders[cardHolder]->OpenPanel();
+  cardHolders.at(cardHolder)->OpenPanel();
 }
 
 void Tutorial_TableManager::DarkAllCards() {

@@ -112,6 +112,21 @@ TEST_F(Lesson, ThePlayerActsOnlyWhereAskedAndTheBoardMakesTheLitCardsWin) {
   EXPECT_EQ(Stored().GetInt(Constants::HOLDEM_TUTORIAL_PREF), 1);
 }
 
+// A check pressed while the bubble still types moves the lesson on before the text ends; that
+// text must not then offer Next while the robots are still betting.
+TEST_F(Lesson, AnEarlyActionLetsNoNextRunAheadOfTheRobots) {
+  OpenLesson();
+  NextUntil("checklocalturn");
+  Step(2);
+  screen.Tap("Click_Me_Check");
+  ASSERT_EQ(Stage(), "flopchecks");
+  for (int tenth = 0; tenth < 40; ++tenth) {
+    Advance(0.1);
+    ASSERT_FALSE(lesson->nextBtn->isVisible()) << tenth << " tenths into the robots' checks";
+  }
+  NextUntil("turn");
+}
+
 TEST_F(Lesson, ThePotStaysAtSixtyOnTheTurnAndSkippingLeavesForGood) {
   OpenLesson();
   NextUntil("turn");
