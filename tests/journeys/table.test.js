@@ -5,7 +5,8 @@ const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 const { enterTable, myTurn, usable } = require('./support/table');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
+// The store's popups and the level-up reward, which a long run reaches, are built elsewhere.
+const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 /** CI plays a short form; QUELLMOOR_TABLE_HANDS=200 plays the long one. */
 const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 20);
 
