@@ -82,7 +82,7 @@ TableManager {
                 }
                 Pill { id: starting; x: 960 - width / 2; y: 304; size: 30 }
                 Pill { id: variation; x: 960 - width / 2; y: 246; height: 40; visible: false; size: 26 }
-                Item { id: winningHand; x: 960; y: 630; visible: false }
+                Item { id: winningHand; x: 960; y: 642; visible: false }
                 Pill { id: diceHint; x: 960 - width / 2; y: 304; visible: false }
             }
 

@@ -34,6 +34,11 @@ void TableManager::StartGame(const ReplyEnvelope& reply) {
   }
   SeatPlayersOfHand(room);
   SwitchOffToggles();
+  ShowCheckToggle();
+}
+
+void TableManager::ShowCheckToggle() {
+  if (!IsTable(TableType::allinorfold)) checkToggle->setVisible(true);
 }
 
 void TableManager::SeatPlayersOfHand(const JsonValue& room) {
@@ -66,6 +71,7 @@ void TableManager::DealCards(const ReplyEnvelope& reply) {
     }
   }
   if (deals.Count() > 0) Sounds().Play("deal");
+  ShowCheckToggle();
 }
 
 void TableManager::DisplaySharedCard_Deal(const JsonValue& codes) {

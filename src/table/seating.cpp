@@ -127,7 +127,7 @@ void TableManager::Ready(const ReplyEnvelope& reply) {
 void TableManager::StartGame_Countdown(const ReplyEnvelope& reply) {
   if (!reply.success) return AlertRefusal(reply);
   const bool forTable = INT_ParseAndGetValue(reply.response, "seat") == -1;
-  elements->gameStartText->SetText(forTable ? GetLocalisedString("game_starting_shortly") : "");
+  elements->gameStartText->SetText(forTable ? "Game starting shortly..." : "");
 }
 
 void TableManager::StartSoon(const ReplyEnvelope& reply) {

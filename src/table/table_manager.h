@@ -145,6 +145,7 @@ class TableManager : public Component, public SeatHost {
 
  private:
   void SeatPlayersOfHand(const JsonValue& room);
+  void ShowCheckToggle();
   void DisplaySharedCard_Deal(const JsonValue& codes);
   void AddSharedCard(int code);
   void GlowBestHand(const PlayerController& seat, const JsonValue& codes);

@@ -205,6 +205,7 @@ JsonValue Inspector::Look() const {
   }
   return JsonValue::Object({{"scene", ActiveScene()},
                             {"loading", Game().loadingPopup->isVisible()},
+                            {"replies", static_cast<int>(Network().gameResponseQueue.size())},
                             {"popups", ArrayOf(OpenPopups())},
                             {"texts", ArrayOf(Texts())},
                             {"controls", controls}});

@@ -6,7 +6,7 @@ Item {
     property int rank
 
     width: 270
-    height: 40
+    height: 36
 
     Rectangle {
         id: plate
