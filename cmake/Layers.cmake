@@ -11,8 +11,20 @@ function(quellmoor_layer folder module)
                     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Quellmoor/${module}
                     NO_PLUGIN NO_GENERATE_QMLDIR NO_CACHEGEN NO_LINT NO_IMPORT_SCAN)
 
-  # Left to itself, moc would not notice a header that is new.
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+  # Under Ninja, moc runs again only when a file it read last time changes; AUTOGEN_TARGET_DEPENDS
+  # merely orders it. A header or source that the glob finds anew would go unread, leaving its
+  # class without moc code and its QML type unregistered. So when the set of files changes, remove
+  # moc's stamp, which makes the next build run it.
+  set(file_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen_files.txt)
+  string(JOIN "\n" files ${headers} ${sources})
+  set(files_before "")
+  if(EXISTS ${file_list})
+    file(READ ${file_list} files_before)
+  endif()
+  if(NOT files STREQUAL files_before)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${file_list} "${files}")
+  endif()
 
   # The generated type registration includes each header by its bare name.
   list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE header_folders)

@@ -257,6 +257,7 @@ MainMenuManager {
             }
         }
     }
+    MainMenuTour { chipsCanvas: chipsCounter; gemsCanvas: gemsCounter; dailyLoginCanvas: weeklyBonusButton }
     SettingsPanel { id: settings }
     FriendsPanel {}
     FriendRequestPrompt {}

@@ -52,9 +52,13 @@ test('every key that the code or a template names has a text', () => {
   const english = textsOf('en');
   // A key alone, or the two of a conditional, given to a look-up or to a property named ...Key.
   const use = /(?:GetLocalisedString\(|SetTextKey\(|\b[a-z]\w*Key: )\s*(?:[^;:()\n]*\? )?"(\w+)"(?: : "(\w+)")?(?! *\+)/g;
+  // A tutorial stage that has the bubble say a text: `calls: "UpdateText"; args: ["key"]`, or its
+  // shorthand `Say { args: ["key"] }`.
+  const said = /(?:calls: "UpdateText"|Say \{)[^}\n]*args: \["(\w+)"\]/g;
   const missing = [...filesIn('src'), ...filesIn('resources')]
     .filter((file) => /\.(h|cpp|qml)$/.test(file))
-    .flatMap((file) => [...read(file).matchAll(use)].flatMap((match) => match.slice(1))
+    .flatMap((file) => [...read(file).matchAll(use), ...(file.endsWith('.qml') ? read(file).matchAll(said) : [])]
+      .flatMap((match) => match.slice(1))
       .filter((key) => key && !english.has(key)).map((key) => `${file}: ${key}`));
   assert.deepEqual(missing, []);
 });

@@ -5,7 +5,8 @@ const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 const { enterTable, myTurn, usable } = require('./support/table');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
+// The store's popups and the level-up reward, which a long run reaches, are built elsewhere.
+const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 /** CI plays a short form; QUELLMOOR_TABLE_HANDS=200 plays the long one. */
 const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 20);
 
@@ -73,6 +74,21 @@ class Player {
  * its queue, show the server's stacks and, once the table is cleared, hold no more objects than
  * after the first hands.
  */
+/**
+ * The objects that the client holds once the last payout has left the table. A showdown of several
+ * pots stays on the table longer, so a count above the first hands' is taken again for a while; one
+ * that does not come down is a leak.
+ */
+async function settledCount(game, counts) {
+  const settled = counts.length < 3 ? Infinity : Math.max(...counts.slice(0, 3));
+  let objects = (await game.command('count')).objects;
+  for (let tries = 0; objects > settled && tries < 10; tries++) {
+    await game.wait(1);
+    objects = (await game.command('count')).objects;
+  }
+  return objects;
+}
+
 async function playHands(world, game, table, hands, player) {
   const { server } = world;
   let release = null;
@@ -90,7 +106,7 @@ async function playHands(world, game, table, hands, player) {
       if (release && view.replies === 0) {
         await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(stacks));
         await game.wait(3.5); // the table clears three seconds after the payout
-        counts.push((await game.command('count')).objects);
+        counts.push(await settledCount(game, counts));
         [release, stacks] = [release(), null];
         hand++;
       } else if (!await player.play(view)) {

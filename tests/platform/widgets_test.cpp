@@ -144,6 +144,10 @@ TEST(Markup, TagsMayOverlapAndStayOpen) {
     EXPECT_TRUE(text.shown.contains(part)) << part;
   }
   EXPECT_EQ(ui::FormatMarkup("ب $1.5K/$3K.", 40, {}).shown, "ب \u2066$1.5K/$3K\u2069.");
+  // A struck amount keeps its sign in front of it, and a player reads no isolates.
+  const ui::FormattedText struck = ui::FormatMarkup("ب $<s>750K</s>", 40, {});
+  EXPECT_EQ(struck.plain, "ب $750K");
+  EXPECT_TRUE(struck.shown.contains("\u2066$")) << struck.shown.toStdString();
 }
 
 TEST(Layout, TabletsAreLargeAndSquat) {

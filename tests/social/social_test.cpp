@@ -1,5 +1,6 @@
 #include "lobby/menu_test.h"
 #include "social/friends/friend_holder.h"
+#include "social/friends/friend_request_responder.h"
 #include "social/leaderboard/leaderboard_manager.h"
 #include "social/profile/profile_handler.h"
 
@@ -109,6 +110,23 @@ TEST_F(Social, AnUnansweredFriendRequestIsDeclinedOnceAfterTenSeconds) {
               ElementsAre(Json(
                   "{'event':'addFriendResponse','data':{'friend_id':'z1','type':'decline'}}")));
   EXPECT_THAT(screen.Texts(), Not(Contains("Zed \nsent you a friend request")));
+}
+
+TEST_F(Social, AFriendRequestShowsAboveAnOpenPopupAndCanBeAnswered) {
+  OpenMenu();
+  Tap("profile");
+  Reply("viewProfile", "{'profile':{'uid':'me','name':'Ada'}}");
+  Advance(1);
+  TakeRequests();
+  Reply("addFriend", "{'profile':{'uid':'z1','name':'Zed'}}");
+  Tap("accept");
+  EXPECT_THAT(
+      TakeRequests(),
+      ElementsAre(Json("{'event':'addFriendResponse','data':{'friend_id':'z1','type':'accept'}}")));
+  auto* prompt = FindInScene<FriendRequestResponder>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->frame->parentItem(), prompt);
+  EXPECT_NE(FindIn<ProfileHandler>(Game().popupParent), nullptr);
 }
 
 TEST_F(Social, AnInvitationToAPrivateTableJoinsByItsCode) {

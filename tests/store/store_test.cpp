@@ -1,11 +1,14 @@
 #include "lobby/menu_test.h"
+#include "platform/services/outside_services.h"
 #include "store/in_app_manager.h"
+#include "store/offers/offer.h"
 
 namespace quellmoor {
 namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// The main menu of a player who has 12,000 chips, with a store that sells one pack of gems.
@@ -37,6 +40,8 @@ class StoreTest : public MenuTest {
 };
 
 TEST_F(StoreTest, APaidPurchaseIsSentAfterADropUntilTheServerAnswersIt) {
+  QStringList reports;
+  Services().ReportTo([&](const QString& line) { reports << line; });
   http->pages.clear();  // so that the recovery waits for the network, on this screen
   Tap("shop");
   Tap("BuyCoins");
@@ -59,6 +64,9 @@ TEST_F(StoreTest, APaidPurchaseIsSentAfterADropUntilTheServerAnswersIt) {
   Refuse("purchase_package", "existOrder");
   SignInAgain();
   EXPECT_THAT(Sent("purchase_package"), IsEmpty());
+  // Sent three times in all, it is one purchase to the attribution.
+  EXPECT_EQ(reports.count("[attribution] event af_purchase"), 1);
+  Services().ReportTo({});
   TakeWarnings();
 }
 
@@ -82,6 +90,78 @@ TEST_F(StoreTest, OneVideoRewardIsCreditedOnceWhateverViewsAreOpen) {
   Step();
   EXPECT_EQ(LocalPlayer().mainchips, "12500");
   EXPECT_EQ(LocalPlayer().dailyVideoRemaining, 2);
+}
+
+TEST_F(StoreTest, ARefusedSpinFreesTheButtonsAndWaitsAsTheServerSays) {
+  Registry().fortuneWheelJSON = Json("{'tables':[{'id':1,'type':'coins','coins':'5'}]}");
+  Tap("fortunewheel");
+  Tap("luckySpin");
+  Refuse("spinnroll", "spinNRollTime", "{'time':100}");
+  Step();
+  EXPECT_NEAR(Registry().fortuneWheelDate, 100, 0.1);
+  EXPECT_TRUE(std::ranges::any_of(screen.Texts(),
+                                  [](const QString& text) { return text.startsWith("01m "); }));
+  Tap("close");
+  EXPECT_THAT(screen.OpenPopups(), Not(Contains("FortuneWheel/FortuneWheelPanel")));
+  TakeWarnings();
+}
+
+TEST_F(StoreTest, ListsLongerOrShorterThanTheTemplatesShowWhatThereIs) {
+  JsonList packs, days;
+  for (int i = 1; i <= 9; ++i) {
+    packs.push_back(Json(QString("{'package_name':'pack_%1','gems':'%1'}").arg(i)));
+    days.push_back(Json(QString("{'id':%1,'day':'%1','chips':'100'}").arg(i)));
+  }
+  InApp().inAppList = packs;
+  InApp().oneTimePromoList.clear();
+  Registry().weeklyBonus = days;
+  Registry().levelRewards.clear();
+  Configuration().dailyLogin = 12;
+  Registry().fortuneWheelJSON = Json("{'tables':[{'id':1,'type':'coins','coins':'5'}]}");
+
+  const auto shown = [&](const QString& name) {
+    const JsonValue controls = screen.Look()["controls"];
+    return std::ranges::count_if(controls, [&](const JsonValue& control) {
+      return std::ranges::any_of(control["names"],
+                                 [&](const JsonValue& each) { return each.Text() == name; });
+    });
+  };
+  Tap("shop");
+  // Those beyond the panel's edge are a scroll away.
+  EXPECT_EQ(screen.Read("shopTile").Count(), 9);
+  EXPECT_LT(shown("BuyCoins"), 9);
+  Tap("close");
+  Tap("weeklybonus");
+  EXPECT_EQ(shown("day"), 9);
+  Tap("close");
+  const std::function<void()> openers[] = {
+      [] { Popups().OpenOneTimePromoBonusPopup(false); },
+      [] { Popups().OpenLevelUpgradedPopup(false); },
+      [] { Popups().OpenFortuneWheel(false); },
+  };
+  for (const auto& open : openers) {
+    open();
+    Advance(3.5);  // the promotion's close button waits
+    EXPECT_THAT(screen.OpenPopups(), SizeIs(1));
+    Tap("close");
+  }
+}
+
+TEST(OfferBadge, TruncatesTheShareOnlyAfterItIsTaken) {
+  struct Badge {
+    const char* chips;
+    const char* oldchips;
+    qint64 extra;
+    qint64 off;
+  };
+  // 1290 / 1000 - 1 is just below 0.29 in double precision.
+  for (const auto& [chips, oldchips, extra, off] :
+       {Badge{"1290", "1000", 28, 22}, Badge{"1200000", "1000000", 20, 16}}) {
+    const Offer offer(Json(QString("{'chips':'%1','oldchips':'%2'}").arg(chips, oldchips)));
+    EXPECT_EQ(offer.Percent(false), extra) << chips;
+    EXPECT_EQ(offer.Percent(true), off) << chips;
+  }
+  EXPECT_EQ(Offer(Json("{'chips':'500'}")).Multiplier(), 0);
 }
 
 struct Spin {

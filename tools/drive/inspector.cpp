@@ -4,8 +4,10 @@
 #include <QKeySequence>
 #include <QMetaProperty>
 #include <QQuickWindow>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_manager.h"
 #include "platform/ui/widgets.h"
@@ -50,6 +52,14 @@ void SettleLayouts() {
 }
 
 QPointF CentreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()); }
+
+/// How far the top of the item is turned from straight up on screen, clockwise, in degrees.
+double UprightAngle(const QQuickItem* item) {
+  const QRectF box = item->boundingRect();
+  const QPointF up = item->mapToScene(QPointF(box.center().x(), box.top() - 1)) - CentreOf(item);
+  const double angle = qRadiansToDegrees(std::atan2(up.x(), -up.y()));
+  return angle < 0 ? angle + 360 : angle;
+}
 
 /// The item that a press at `point` would go to.
 const QQuickItem* Receiver(const QQuickItem* item, QPointF point) {
@@ -237,6 +247,7 @@ JsonValue Inspector::Read(const QString& name) const {
     if (const auto* picture = qobject_cast<ui::Picture*>(item)) {
       match.Set("sprite", picture->sprite());
     }
+    match.Set("angle", UprightAngle(item));
     matches.Append(WithState(match, item));
   }
   return matches;

@@ -1,9 +1,12 @@
 import QtQuick
 import Quellmoor
 
-// A friend request from another player, which declines itself after ten seconds.
+// A friend request from another player, which declines itself after ten seconds. While it is up,
+// its frame stands in the popup layer, so its buttons name the prompt as their receiver.
 FriendRequestResponder {
+    id: prompt
     anchors.fill: parent
+    frame: frame
     profileImage: picture
     msgText: message
     acceptBtn: accept
@@ -11,6 +14,7 @@ FriendRequestResponder {
     autoDeclineText: countdown
 
     PopupFrame {
+        id: frame
         titleKey: "friend_request"
         panelWidth: 980
         panelHeight: 660
@@ -23,8 +27,8 @@ FriendRequestResponder {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 
-            Button { id: decline; objectName: "decline"; width: 320; tone: Theme.stop; textKey: "decline"; action: "decline" }
-            Button { id: accept; objectName: "accept"; width: 320; tone: Theme.go; textKey: "accept"; action: "accept" }
+            Button { id: decline; objectName: "decline"; width: 320; tone: Theme.stop; textKey: "decline"; action: "decline"; target: prompt }
+            Button { id: accept; objectName: "accept"; width: 320; tone: Theme.go; textKey: "accept"; action: "accept"; target: prompt }
         }
     }
 }

@@ -16,8 +16,8 @@ Item {
     Picture { anchors.fill: parent; stretch: true; sprite: "Store/tile_gold" }
     Label { id: title; x: 24; y: 18; width: parent.width - 180; align: Text.AlignLeft; size: Theme.smallSize; color: Theme.chips; weight: Font.Bold }
     Label { id: header; x: 24; y: 52; width: parent.width - 180; align: Text.AlignLeft; size: Theme.headingSize; weight: Font.Bold }
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 92; width: 200; height: 116; sprite: "Store/chips_6" }
-    Label { id: amounts; x: 16; y: 206; width: parent.width - 32; height: 96; size: Theme.headingSize; weight: Font.Bold; sprites: ["Icons/gem"] }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 88; width: 180; height: 104; sprite: "Store/chips_6" }
+    Label { id: amounts; x: 16; y: 192; width: parent.width - 32; height: 92; size: Theme.headingSize; weight: Font.Bold; sprites: ["Icons/gem"] }
     Rectangle {
         id: badge
         anchors { right: parent.right; rightMargin: 18; top: parent.top; topMargin: 18 }
@@ -30,7 +30,7 @@ Item {
 
         Label { id: badgeText; anchors.fill: parent; anchors.margins: 10; size: 40; weight: Font.Black; lineHeight: 0.85 }
     }
-    Label { id: countdown; y: 302; height: 30; width: parent.width; textKey: "offer_ends_in"; size: Theme.smallSize; color: Theme.quietText }
+    Label { id: countdown; y: 286; height: 30; width: parent.width; textKey: "offer_ends_in"; size: Theme.smallSize; color: Theme.quietText }
     Button {
         id: buy
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }

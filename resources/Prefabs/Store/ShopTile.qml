@@ -4,6 +4,7 @@ import Quellmoor
 // One pack of the shop: its picture, what it gives, and a button with its price.
 InAppDataHolder {
     id: tile
+    objectName: "shopTile"
 
     width: 236
     height: 420

@@ -17,7 +17,7 @@ void LanguagePopup::OnUIClick(const QString& action) {
   Sounds().Play();
   if (action == "close") {
     ClosePopup(popupTransform);
-  } else {
+  } else if (action != "button") {
     Localisation::instance().SetLanguage(action);
   }
 }

@@ -11,6 +11,8 @@ namespace {
 /// A Unicode noncharacter, which stands for a '<' that opens no tag.
 constexpr QChar kLiteralBracket(0xFDD0);
 constexpr double kLargestFont = 400;
+constexpr QChar kLeftToRightIsolate(0x2066);
+constexpr QChar kPopIsolate(0x2069);
 
 bool HasRightToLeft(const QString& text) {
   return std::ranges::any_of(
@@ -31,8 +33,8 @@ class Formatter {
   void AddText(QString text) {
     if (text.isEmpty()) return;
     text.replace(kLiteralBracket, '<');
-    plain_ += text;
-    if (rightToLeft_) text.replace(Amount(), QString(QChar(0x2066)) + "\\1" + QChar(0x2069));
+    plain_ += QString(text).remove(kLeftToRightIsolate).remove(kPopIsolate);
+    if (rightToLeft_) text.replace(Amount(), QString(kLeftToRightIsolate) + "\\1" + kPopIsolate);
     untagged_ += text;
     html_ += QString("<span style='%1'>%2</span>")
                  .arg(Style(), text.toHtmlEscaped().replace('\n', "<br>"));
@@ -100,16 +102,23 @@ FormattedText FormatMarkup(const QString& markup, double fontSize, const QString
   static const QRegularExpression tag(
       R"(<(?|(size)=(\d+(?:\.\d+)?%?)|(color)=(#?\w+)|(sprite)=(\d+)|(/size|/color|/?s)())>)");
 
-  Formatter formatter(fontSize, sprites, HasRightToLeft(markup));
+  const bool rightToLeft = HasRightToLeft(markup);
+  Formatter formatter(fontSize, sprites, rightToLeft);
+  // An amount whose sign stands before a tag, as in "$<s>5K</s>", is kept in one piece as well.
+  static const QRegularExpression signBeforeTags(R"((\$(?:<[^<>]*>)+\d[\d.,]*[KMBTQ]?))");
+  const QString source =
+      rightToLeft ? QString(markup).replace(signBeforeTags,
+                                            QString(kLeftToRightIsolate) + "\\1" + kPopIsolate)
+                  : markup;
   qsizetype done = 0;
-  if (markup.contains('<')) {
-    for (const QRegularExpressionMatch& match : tag.globalMatch(markup)) {
-      formatter.AddText(markup.mid(done, match.capturedStart() - done));
+  if (source.contains('<')) {
+    for (const QRegularExpressionMatch& match : tag.globalMatch(source)) {
+      formatter.AddText(source.mid(done, match.capturedStart() - done));
       formatter.AddTag(match.captured(1), match.captured(2));
       done = match.capturedEnd();
     }
   }
-  formatter.AddText(markup.mid(done));
+  formatter.AddText(source.mid(done));
   return formatter.Result();
 }
 

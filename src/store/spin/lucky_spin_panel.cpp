@@ -27,11 +27,12 @@ void LabelMultiplier(ui::Label& label, const JsonValue& segment) {
 
 /// The labels run anticlockwise, so a ring that turns clockwise brings them up in order.
 void BuildRing(const JsonValue& listing, QQmlComponent* labelTemplate, QQuickItem* parent,
-               void (*fill)(ui::Label&, const JsonValue&)) {
+               const char* name, void (*fill)(ui::Label&, const JsonValue&)) {
   JsonList segments = ListOf(listing);
   SortByField(segments, "id");
   for (int index = 0; const JsonValue& segment : segments) {
     auto* label = Instantiate<ui::Label>(labelTemplate, parent);
+    label->setObjectName(name);
     label->setRotation(-360.0 / static_cast<double>(segments.size()) * index++);
     fill(*label, segment);
   }
@@ -50,8 +51,9 @@ void LuckySpinPanel::Start() {
 
 void LuckySpinPanel::BuildRings() {
   const JsonValue& listing = Registry().fortuneWheelJSON;
-  BuildRing(listing["table_extra"], wheelOuterText, wheelOuterTextParent, LabelMultiplier);
-  BuildRing(listing["tables"], wheelInnerText, wheelInnerTextParent, LabelPrize);
+  BuildRing(listing["table_extra"], wheelOuterText, wheelOuterTextParent, "outerLabel",
+            LabelMultiplier);
+  BuildRing(listing["tables"], wheelInnerText, wheelInnerTextParent, "innerLabel", LabelPrize);
 }
 
 void LuckySpinPanel::Update() {

@@ -98,7 +98,8 @@ void PlayerController::Bet_Blackjack(qint64 amount, qint64 chips) {
 
 void PlayerController::UpdateCoins(qint64 amount, bool isAllIn) {
   const qint64 before = std::exchange(player->coins, QString::number(amount)).toLongLong();
-  if (player->isLocalPlayer) LocalPlayer().coins = player->coins;
+  // The lesson's stacks are made up: they must not become the player's balance.
+  if (player->isLocalPlayer && !Game().IsTutorial()) LocalPlayer().coins = player->coins;
   if (isAllIn) {
     ShowStackText("All In");
   } else {

@@ -203,7 +203,7 @@ LuckySpinPanel {
                 width: 760
                 height: 80
 
-                Picture { id: effect; anchors.centerIn: parent; width: 700; height: 300; sprite: "Table/rays"; opacity: 0.5 }
+                Picture { id: effect; anchors.centerIn: parent; width: 820; height: 130; stretch: true; sprite: "Table/rays"; opacity: 0.6 }
                 Result { id: totalLine; y: 10; captionKey: "spin_total"; tone: Theme.chips }
             }
         }

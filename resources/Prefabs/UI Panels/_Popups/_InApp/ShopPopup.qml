@@ -96,55 +96,65 @@ InAppPanelManager {
             Tab { id: chipsTab; objectName: "chipsTab"; width: 320; textKey: "shop_chips" }
             Tab { id: offersTab; objectName: "offersTab"; width: 260; textKey: "shop_offers" }
         }
-        Row {
-            id: gemRow
+        // A row wider than the panel scrolls sideways.
+        ScrollView {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 250
-            spacing: 22
+            width: Math.min(gemRow.width, parent.width)
+            height: gemRow.height + 14
+            contentWidth: gemRow.width
             visible: gemsTab.isOn
+
+            Row { id: gemRow; spacing: 22 }
         }
         GemsPackHandler { id: gemPacks; gemsParent: gemRow; tileTemplate: ShopTile { inAppType: InAppDataHolder.Gems } }
 
-        Row {
-            id: chipRow
+        ScrollView {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 250
-            spacing: 14
+            width: Math.min(chipRow.width, parent.width)
+            height: chipRow.height + 14
+            contentWidth: chipRow.width
             visible: chipsTab.isOn
 
-            DailybonusHandler {
-                id: daily
-                width: 236
-                height: 420
-                priceText: collect.label
-                chipsText: dailyChips
-                timePanelGO: wait
-                timeRemainingText: waitText
-                bonusBtn: collect
+            Row {
+                id: chipRow
+                spacing: 14
 
-                Picture { anchors.fill: parent; stretch: true; sprite: "Store/tile_chips" }
-                Label { x: 12; y: 14; width: parent.width - 24; textKey: "daily_bonus"; size: Theme.bodySize; weight: Font.Bold }
-                Picture { x: 48; y: 70; width: 140; height: 130; sprite: "emoji:🎁" }
-                Label { id: dailyChips; x: 12; y: 230; width: parent.width - 24; size: Theme.headingSize; weight: Font.Bold; color: Theme.chips }
-                Rectangle {
-                    id: wait
-                    visible: false
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: collect.top; bottomMargin: 4 }
-                    width: parent.width - 28
-                    height: 34
-                    radius: 18
-                    color: Theme.night
+                DailybonusHandler {
+                    id: daily
+                    width: 236
+                    height: 420
+                    priceText: collect.label
+                    chipsText: dailyChips
+                    timePanelGO: wait
+                    timeRemainingText: waitText
+                    bonusBtn: collect
 
-                    Label { id: waitText; anchors.fill: parent; size: Theme.smallSize; color: Theme.quietText }
-                }
-                Button {
-                    id: collect
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                    width: parent.width - 28
-                    height: 68
-                    padding: 10
-                    size: Theme.bodySize
-                    action: "dailybonus"
+                    Picture { anchors.fill: parent; stretch: true; sprite: "Store/tile_chips" }
+                    Label { x: 12; y: 14; width: parent.width - 24; textKey: "daily_bonus"; size: Theme.bodySize; weight: Font.Bold }
+                    Picture { x: 48; y: 70; width: 140; height: 130; sprite: "emoji:🎁" }
+                    Label { id: dailyChips; x: 12; y: 230; width: parent.width - 24; size: Theme.headingSize; weight: Font.Bold; color: Theme.chips }
+                    Rectangle {
+                        id: wait
+                        visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: collect.top; bottomMargin: 4 }
+                        width: parent.width - 28
+                        height: 34
+                        radius: 18
+                        color: Theme.night
+
+                        Label { id: waitText; anchors.fill: parent; size: Theme.smallSize; color: Theme.quietText }
+                    }
+                    Button {
+                        id: collect
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                        width: parent.width - 28
+                        height: 68
+                        padding: 10
+                        size: Theme.bodySize
+                        action: "dailybonus"
+                    }
                 }
             }
         }

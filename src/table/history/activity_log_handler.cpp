@@ -1,0 +1,50 @@
+#include "table/history/activity_log_handler.h"
+
+#include "core/game_manager.h"
+#include "table/history/activity_log_data_handler.h"
+
+namespace quellmoor {
+
+void ActivityLogHandler::OnEnable() {
+  Listen(Game().OnSocketResponse, &ActivityLogHandler::ResponseManager);
+}
+
+void ActivityLogHandler::Start() {
+  loadingGO->setVisible(true);
+  normalGO->setVisible(false);
+  Network().EmitData("previous_gameplay");
+}
+
+void ActivityLogHandler::OnUIClick(const QString& action) {
+  Sounds().Play();
+  if (action == "close") Destroy(this);
+}
+
+void ActivityLogHandler::ResponseManager(const ReplyEnvelope& reply) {
+  if (!reply.success) {
+    Network().DisplayErrors(reply);
+  } else if (reply.event == "previous_gameplay") {
+    ShowHands(reply.response["info"]);
+  } else if (reply.event == "view_gameplay") {
+    StoreHand(reply.response);
+  }
+}
+
+void ActivityLogHandler::ShowHands(const JsonValue& hands) {
+  loadingGO->setVisible(false);
+  normalGO->setVisible(true);
+  for (const JsonValue& hand : hands) {
+    Instantiate<ActivityLogDataHandler>(activityLogDataHandler.get(), rowParent)->UpdateUI(hand);
+  }
+}
+
+void ActivityLogHandler::StoreHand(const JsonValue& hand) {
+  GameManagerObjectsHandler& registry = Registry();
+  registry.activityLogTableJSON = hand["gameinfo"];
+  registry.activityLogQueue.clear();
+  for (const JsonValue& record : hand["info"]) registry.activityLogQueue.push_back(record);
+  Game().isActivity = true;
+  Game().LoadScene(Constants::GAME_SCENE_ACTIVITY_LOG);
+}
+
+}  // namespace quellmoor
