@@ -204,14 +204,16 @@ TEST_F(Social, TheLevelPanelShowsTheLevelsAroundThePlayers) {
     int level;
     std::array<int, 3> levels;
     std::array<bool, 3> coming;
+    int fullBars;
     int animatedBar;
   };
-  for (const Case& c :
-       {Case{3, {3, 4, 5}, {false, true, true}, 1}, Case{12, {11, 12, 13}, {false, false, true}, 2},
-        Case{15, {13, 14, 15}, {false, false, false}, 3}}) {
+  for (const Case& c : {Case{3, {3, 4, 5}, {false, true, true}, 1, 1},
+                        Case{12, {11, 12, 13}, {false, false, true}, 2, 2},
+                        Case{15, {13, 14, 15}, {false, false, false}, 3, 3}}) {
     const LevelPanelLayout layout = LayoutLevelPanel(c.level);
     EXPECT_EQ(layout.levels, c.levels) << c.level;
     EXPECT_EQ(layout.coming, c.coming) << c.level;
+    EXPECT_EQ(layout.fullBars, c.fullBars) << c.level;
     EXPECT_EQ(layout.animatedBar, c.animatedBar) << c.level;
   }
 }

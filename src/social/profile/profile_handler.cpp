@@ -19,7 +19,7 @@ const JsonValue* LevelReward(int level) {
 }  // namespace
 
 LevelPanelLayout LayoutLevelPanel(int level) {
-  if (level < kMiddleLevel) return {0, 1, {level, level + 1, level + 2}, {false, true, true}};
+  if (level < kMiddleLevel) return {1, 1, {level, level + 1, level + 2}, {false, true, true}};
   if (level == kMiddleLevel) return {2, 2, {11, 12, 13}, {false, false, true}};
   return {3, 3, {level - 2, level - 1, level}, {false, false, false}};
 }
