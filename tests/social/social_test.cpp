@@ -278,6 +278,8 @@ TEST_F(Social, ARedeemedCodeIsSentWithoutItsQuotes) {
   Advance(0.5);
   EXPECT_THAT(screen.Texts(), Contains("10K added successfully!"));
   EXPECT_THAT(screen.Texts(), Contains("You have redeemed a friend's code."));
+  EXPECT_EQ(LocalPlayer().referralCode, "sdcajsc");
+  EXPECT_EQ(LocalPlayer().mainchips, "60000");
 }
 
 }  // namespace
