@@ -176,6 +176,19 @@ TEST_F(Social, ASecondListOfChallengesReplacesTheFirst) {
   EXPECT_THAT(screen.Texts(), Contains("0 out of 1"));
 }
 
+TEST_F(Social, TheChallengeNoticeCountsDownOverAnOpenPopupAndEndsByItself) {
+  OpenMenu();
+  Tap("challenges");
+  Reply("challanges_notification", "{'info':{'id':3,'title':'Win 3 hands'}}");
+  Step();
+  EXPECT_THAT(screen.Texts(), Contains("Win 3 hands"));
+  EXPECT_THAT(screen.Texts(), Contains("Closes in 9 secs"));
+  EXPECT_EQ(screen.OpenPopups().size(), 2);
+  Advance(10.5);
+  EXPECT_THAT(screen.Texts(), Not(Contains("Win 3 hands")));
+  EXPECT_EQ(screen.OpenPopups().size(), 1);
+}
+
 TEST_F(Social, StatisticsOfAProfile) {
   OpenMenu();
   Tap("profile");
@@ -280,6 +293,8 @@ TEST_F(Social, ARedeemedCodeIsSentWithoutItsQuotes) {
   Advance(0.5);
   EXPECT_THAT(screen.Texts(), Contains("10K added successfully!"));
   EXPECT_THAT(screen.Texts(), Contains("You have redeemed a friend's code."));
+  EXPECT_EQ(LocalPlayer().referralCode, "sdcajsc");
+  EXPECT_EQ(LocalPlayer().mainchips, "60000");
 }
 
 }  // namespace

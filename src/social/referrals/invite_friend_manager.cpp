@@ -107,8 +107,8 @@ void InviteFriendManager::ResponseManager(const ReplyEnvelope& reply) {
     }
   } else if (reply.event == "referral_code") {
     Player& player = LocalPlayer();
-    // Anything but "null" marks the code as redeemed.
-    player.referralCode = "redeemed";
+    // The server sends no code back; anything but "null" marks the code as redeemed.
+    player.referralCode = "sdcajsc";
     player.mainchips = STRING_ParseAndGetValue(reply.response, "mainchips", player.mainchips);
     player.gems = STRING_ParseAndGetValue(reply.response, "gems", player.gems);
     Popups().OpenGeneralMessage(CoinsFormat_Short(Amount(Configuration().userReferralChips)) +
