@@ -1,5 +1,8 @@
 #include <QProcess>
+#include <QRandomGenerator>
 
+#include "platform/net/aes.h"
+#include "platform/net/base64.h"
 #include "support/game_test.h"
 
 namespace quellmoor {
@@ -55,6 +58,38 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
   }
   EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(QChar(QChar::ByteOrderMark) + QString("{}"))), "{}");
   EXPECT_THROW(cipher.Encrypt({}), std::invalid_argument);
+}
+
+TEST(Cipher, ReadsBase64AsQtDoesAndOpensRepliesFromTheirBytes) {
+  QRandomGenerator random(7);
+  QByteArrayList texts{"QUJD", "QUI=", "QUI",       "QQ==",   "QQ=",    "QQ",
+                       "Q",    "",     "QUJDRA==x", "QU=D",   "QUJD\n", "QU JD",
+                       "Q===", "====", "QUJ=RA==",  "QUJD-_", "QR=="};
+  for (int i = 0; i < 2000; ++i) {
+    QByteArray text;
+    for (int length = random.bounded(10); length > 0; --length)
+      text += "QUJab+/=9*"[random.bounded(10)];
+    texts << text;
+  }
+  for (const QByteArray& text : texts) {
+    const auto qt = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> ours = DecodeBase64(text);
+    ASSERT_EQ(ours.has_value(), bool(qt)) << text.toStdString();
+    if (ours) {
+      EXPECT_EQ(*ours, *qt) << text.toStdString();
+    }
+  }
+
+  const EncDec cipher{"abcdefghijklmnopqrstuvwxyzABCDEF", "0123456789abcdef"};
+  const auto open = [&](const QByteArray& plain) {
+    const QString output =
+        QString::fromLatin1(aes::Encipher(plain, cipher.ENCKEY, cipher.ENCIV).toBase64());
+    return cipher.OpenOutput(JsonValue::Object({{"output", output}}));
+  };
+  EXPECT_EQ(open("\xef\xbb\xbf{\"a\":1}").Print(), R"({"a":1})");
+  // Damaged UTF-8 is read as Qt reads it, not refused.
+  EXPECT_EQ(open("{\"a\":\"x\xffy\"}")["a"].Text(), QString("x\uFFFDy"));
+  EXPECT_THROW(open("{\"a\":"), JsonError);
 }
 
 TEST(Texts, AmountsAndTimes) {

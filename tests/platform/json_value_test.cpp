@@ -34,5 +34,19 @@ TEST(JsonValue, AnyTextSurvivesPrintingAndCopiesAreIndependent) {
   EXPECT_THROW(copy.At(0), JsonError);
 }
 
+TEST(JsonValue, APartOfAParsedTextOutlivesTheRestAndChangesAlone) {
+  JsonValue kept;
+  {
+    const JsonValue whole =
+        JsonValue::Parse(R"({"seats":[{"uid":"a long player id, on the heap"}]})");
+    kept = whole["seats"].At(0);
+    JsonValue changed = kept;
+    changed.Set("uid", "b");
+    EXPECT_EQ(whole["seats"].At(0)["uid"].Text(), "a long player id, on the heap");
+  }
+  for (int i = 0; i < 100; ++i) JsonValue::Parse(R"([{"x":"another text that needs a block"}])");
+  EXPECT_EQ(kept.Print(), R"({"uid":"a long player id, on the heap"})");
+}
+
 }  // namespace
 }  // namespace quellmoor

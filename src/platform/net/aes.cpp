@@ -9,6 +9,14 @@
 namespace quellmoor::aes {
 namespace {
 
+/// Looked up once: finding the cipher by name costs as much as deciphering a reply.
+const EVP_CIPHER* Cipher() {
+  static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+      EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), EVP_CIPHER_free);
+  if (!cipher) throw std::runtime_error("AES-256-CBC is not available");
+  return cipher.get();
+}
+
 const unsigned char* Bytes(const QByteArray& data) {
   return reinterpret_cast<const unsigned char*>(data.constData());
 }
@@ -24,8 +32,7 @@ QByteArray Run(bool encipher, const QByteArray& input, const QByteArray& key,
   auto* out = reinterpret_cast<unsigned char*>(output.data());
   int body = 0;
   int tail = 0;
-  if (!context ||
-      !EVP_CipherInit(context.get(), EVP_aes_256_cbc(), Bytes(key), Bytes(vector), encipher) ||
+  if (!context || !EVP_CipherInit(context.get(), Cipher(), Bytes(key), Bytes(vector), encipher) ||
       !EVP_CipherUpdate(context.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
       !EVP_CipherFinal_ex(context.get(), out + body, &tail)) {
     ERR_clear_error();  // Qt's TLS code reads the same queue and would take the error for its own

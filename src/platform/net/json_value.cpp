@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory_resource>
 #include <vector>
 
 namespace quellmoor {
@@ -56,21 +57,18 @@ QString Unquote(std::string_view token) {
 
 /// Any size is welcome, which is why simdjson is not asked.
 bool IsNumber(std::string_view token) {
-  const auto take = [&token](std::string_view anyOf) {
-    const bool found = !token.empty() && anyOf.find(token[0]) != anyOf.npos;
-    if (found) token.remove_prefix(1);
-    return found;
+  std::size_t at = 0;
+  const auto take = [&](char c) { return at < token.size() && token[at] == c && ++at; };
+  const auto takeDigits = [&] {
+    const std::size_t from = at;
+    while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
+    return at > from;
   };
-  const auto takeDigits = [&take] {
-    bool found = false;
-    while (take("0123456789")) found = true;
-    return found;
-  };
-  take("-");
-  if (!take("0") && !takeDigits()) return false;
-  if (take(".") && !takeDigits()) return false;
-  if (take("eE") && (take("+-"), !takeDigits())) return false;
-  return token.empty();
+  take('-');
+  if (!take('0') && !takeDigits()) return false;
+  if (take('.') && !takeDigits()) return false;
+  if ((take('e') || take('E')) && (take('+') || take('-'), !takeDigits())) return false;
+  return at == token.size();
 }
 
 }  // namespace
@@ -83,22 +81,55 @@ struct JsonValue::Node {
   std::vector<Field> fields;
 };
 
+/// The memory of the values of one parsed text: one block for all of them, given back when the
+/// last of them goes. Thousands of small blocks would cost more to hand out and to take back than
+/// the parsing itself.
+class Document : public std::pmr::monotonic_buffer_resource {
+ public:
+  explicit Document(std::size_t expected) : monotonic_buffer_resource(expected) {}
+};
+
+/// Allocates in a document, and keeps it alive while anything allocated there lives.
+template <typename T>
+struct InDocument {
+  using value_type = T;
+
+  explicit InDocument(std::shared_ptr<Document> document) : document(std::move(document)) {}
+  template <typename U>
+  InDocument(const InDocument<U>& other) : document(other.document) {}
+
+  T* allocate(std::size_t count) {
+    return static_cast<T*>(document->allocate(count * sizeof(T), alignof(T)));
+  }
+  void deallocate(T* /*block*/, std::size_t /*count*/) noexcept {}
+  bool operator==(const InDocument& other) const { return document == other.document; }
+
+  std::shared_ptr<Document> document;
+};
+
 class JsonParser {
  public:
   static JsonValue Parse(QByteArrayView utf8) {
-    // simdjson treats a scalar at the top level apart; inside an array every value is alike.
-    std::string wrapped;
+    // simdjson treats a scalar at the top level apart; inside an array every value is alike. The
+    // buffer is kept, since a fresh one of that size would make the allocator sweep its small
+    // blocks on every reply.
+    static thread_local std::string wrapped;
+    wrapped.clear();
     wrapped.reserve(utf8.size() + 2 + simdjson::SIMDJSON_PADDING);
     wrapped.append("[").append(utf8.data(), utf8.size()).append("]");
 
     static thread_local simdjson::ondemand::parser parser;
     simdjson::ondemand::document document = parser.iterate(wrapped, wrapped.capacity());
+    static thread_local JsonParser reader;  // keeps its gathering space
+    // About what the values of a reply take, for each of its bytes.
+    reader.document_ = std::make_shared<Document>(8 * utf8.size() + 256);
     JsonValue result;
     int count = 0;
     for (auto element : document.get_array()) {
-      result = Read(element.value(), 0);
+      result = reader.Read(element.value(), 0);
       ++count;
     }
+    reader.document_.reset();
     if (count != 1 || !document.current_location().error()) throw JsonError("not one JSON value");
     return result;
   }
@@ -107,21 +138,59 @@ class JsonParser {
   using Kind = JsonValue::Kind;
   using Type = simdjson::ondemand::json_type;
 
-  static JsonValue Read(simdjson::ondemand::value value, int depth) {
+  /// The elements of each open level are gathered here, so that a container is allocated once,
+  /// at its final size.
+  template <typename Element>
+  class Levels {
+   public:
+    std::vector<Element>& Begin(int depth) {
+      if (std::ssize(open_) <= depth) open_.resize(depth + 1);
+      return open_[depth];
+    }
+    std::vector<Element> End(int depth) {
+      std::vector<Element>& level = open_[depth];
+      std::vector<Element> gathered(std::make_move_iterator(level.begin()),
+                                    std::make_move_iterator(level.end()));
+      level.clear();
+      return gathered;
+    }
+
+   private:
+    std::vector<std::vector<Element>> open_;
+  };
+  Levels<JsonValue> items_;
+  Levels<JsonValue::Field> fields_;
+  std::shared_ptr<Document> document_;
+
+  JsonValue Make(Kind kind, std::string_view token = {}) const {
+    JsonValue value;
+    value.node_ = std::allocate_shared<JsonValue::Node>(InDocument<JsonValue::Node>(document_),
+                                                        kind, std::string(token));
+    return value;
+  }
+
+  JsonValue Read(simdjson::ondemand::value value, int depth) {
     if (depth > kDeepestNesting) throw JsonError("JSON nested too deeply");
     const Type type = value.type();
     if (type == Type::array) {
-      JsonValue array = JsonValue::Array();
-      for (auto item : value.get_array())
-        array.node_->items.push_back(Read(item.value(), depth + 1));
+      items_.Begin(depth).clear();
+      for (auto item : value.get_array()) {
+        JsonValue element = Read(item.value(), depth + 1);
+        items_.Begin(depth).push_back(std::move(element));
+      }
+      JsonValue array = Make(Kind::Array);
+      array.node_->items = items_.End(depth);
       return array;
     }
     if (type == Type::object) {
-      JsonValue object = JsonValue::Object();
+      fields_.Begin(depth).clear();
       for (auto field : value.get_object()) {
         std::string key(field.unescaped_key().value());
-        object.node_->fields.emplace_back(std::move(key), Read(field.value().value(), depth + 1));
+        JsonValue element = Read(field.value().value(), depth + 1);
+        fields_.Begin(depth).emplace_back(std::move(key), std::move(element));
       }
+      JsonValue object = Make(Kind::Object);
+      object.node_->fields = fields_.End(depth);
       return object;
     }
 
@@ -130,11 +199,11 @@ class JsonParser {
     if (type == Type::string) {
       value.get_raw_json_string().value();  // steps over it, or a stray ':' could pass
       if (token.find('\\') != token.npos) Unquote(token);  // throws on a bad escape
-      return {Kind::Text, std::string(token)};
+      return Make(Kind::Text, token);
     }
     if (token == "null") return {};
-    if (token == "true" || token == "false") return token == "true";
-    if (IsNumber(token)) return {Kind::Number, std::string(token)};
+    if (token == "true" || token == "false") return Make(Kind::Flag, token);
+    if (IsNumber(token)) return Make(Kind::Number, token);
     throw JsonError("bad JSON token");
   }
 };
@@ -160,6 +229,10 @@ JsonValue JsonValue::Array(std::initializer_list<JsonValue> items) {
   JsonValue array(Kind::Array, {});
   array.node_->items = items;
   return array;
+}
+
+bool IsValidUtf8(QByteArrayView bytes) {
+  return simdjson::validate_utf8(bytes.data(), bytes.size());
 }
 
 JsonValue JsonValue::Parse(QByteArrayView utf8) {
@@ -197,6 +270,13 @@ void JsonValue::PrintTo(std::string& out) const {
 JsonValue::Kind JsonValue::kind() const { return node_ ? node_->kind : Kind::Null; }
 
 QString JsonValue::Text() const { return kind() == Kind::Text ? Unquote(node_->token) : QString(); }
+
+QByteArray JsonValue::Utf8() const {
+  if (kind() != Kind::Text) return {};
+  const std::string_view token = node_->token;
+  if (token.find('\\') != token.npos) return Text().toUtf8();
+  return QByteArray(token.data() + 1, std::ssize(token) - 2);
+}
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
   for (const auto& [name, value] : Fields()) {

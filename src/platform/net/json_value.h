@@ -18,6 +18,9 @@ class JsonError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// Whether the bytes are well-formed UTF-8, as a JSON text must be.
+bool IsValidUtf8(QByteArrayView bytes);
+
 /// A JSON value, cheap to copy. Fields keep their order, and a parsed text or number keeps the
 /// spelling it arrived in. Changing a copy leaves the original as it was.
 class JsonValue {
@@ -50,6 +53,8 @@ class JsonValue {
 
   /// A text's characters, its escapes decoded; empty for any other kind.
   QString Text() const;
+  /// The same as UTF-8, without a detour through UTF-16.
+  QByteArray Utf8() const;
 
   /// Null when this is no object or has no such field.
   const JsonValue* Find(std::string_view key) const;
