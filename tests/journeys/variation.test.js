@@ -5,6 +5,7 @@
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 const { playToPayout, sitDown } = require('./support/payout');
+const { usable } = require('./support/table');
 
 const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 const PICKER = '_GameTypes/SelectVariation';
@@ -52,4 +53,63 @@ journey('the dealer picks the game of a dealer\'s-choice table and plays it out'
   if (SHOTS) await game.shot(`${SHOTS}/variation-omaha.png`);
   await playToPayout(world, game);
   await game.quit();
+});
+
+/** Until `stop()`, makes the first passive move whenever it is the player's turn. */
+function keepPlaying(game) {
+  let going = true;
+  const done = (async () => {
+    while (going) {
+      const view = await game.look();
+      const move = usable(view, 'foldButton') && ['checkButton', 'callButton', 'foldButton'].find((name) => usable(view, name));
+      if (move) await game.tap(move).catch(() => {});
+      else await game.wait(0.2);
+    }
+  })();
+  return () => { going = false; return done; };
+}
+
+journey('a private dealer\'s-choice table is hosted, joined by its code and played', { seed: 8 }, async (world) => {
+  Object.assign(world.server.tables.knobs, { bots: 0 });
+  const [ada, bob] = [await world.signIn({ account: { chips: 50000, gems: 100 } }),
+    await world.signIn({ account: { chips: 50000, gems: 100 } })];
+  for (const game of [ada, bob]) game.expectLog(STORE_POPUP_MISSING);
+
+  await ada.tap('privateTable');
+  await ada.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
+  await ada.tap('variationToggle');
+  await ada.tap('enter');
+  await ada.scene('GameScene');
+  const table = ada.account.table;
+  assert.ok(table.isPrivate);
+  assert.equal(table.kind.game_name, 'variation');
+
+  await bob.tap('privateTable');
+  await bob.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
+  await bob.tap('hostjoin#2');
+  await bob.type('inputField', String(table.room));
+  await bob.tap('join');
+  await bob.scene('GameScene');
+  assert.equal(bob.account.table, table);
+  await sitDown(ada);
+  await bob.wait(1); // in which Ada's seat stops being free on Bob's screen
+  await sitDown(bob);
+
+  // Whoever has the button picks; the other sees the badge on the dealer's seat.
+  const [dealer, other] = await Promise.race([ada, bob].map(async (game) => {
+    await game.popup(PICKER);
+    return game === ada ? [ada, bob] : [bob, ada];
+  }));
+  await other.until(async () => (await other.read('selectingAVariation')).some(({ visible }) => visible));
+  await dealer.tap('chooseVariation#4');
+  for (const game of [dealer, other]) {
+    await game.until(async () => await game.text('selectedVariationGO') === 'Red Poker hand');
+  }
+  assert.equal(table.variation, 'redpoker');
+  assert.equal((await other.read('selectingAVariation')).filter(({ visible }) => visible).length, 0);
+
+  const stop = keepPlaying(other);
+  await playToPayout(world, dealer, { moves: ['checkButton', 'callButton'] });
+  await stop();
+  for (const game of [ada, bob]) await game.quit();
 });
