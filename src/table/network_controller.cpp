@@ -50,6 +50,10 @@ const Route kRoutes[] = {
     {"gameover", &TableManager::GameOver, kLeftToHandler},
 
     // Sit-n-Go and dealer's choice.
+    {"choose_variation", &TableManager::OpenChooseVariationPopup},
+    {"select_variation", &TableManager::VariationType},
+    {"variation_options", &TableManager::VariationOptions},
+    {"variationNeedReset", &TableManager::ResetVariationofAllPlayers},
 
     // Lucky 7 and blackjack.
 

@@ -233,6 +233,14 @@ class TableManager : public Component, public SeatHost {
 
   void AssignVariationType(const QString& name);
 
+  // Dealer's choice: variation/variation_events.cpp.
+  void OpenChooseVariationPopup(const ReplyEnvelope& reply);
+  void VariationType(const ReplyEnvelope& reply);
+  void VariationOptions(const ReplyEnvelope&) {}
+  void ResetVariationofAllPlayers(const ReplyEnvelope& reply);
+  /// Every seat stops showing that its player is choosing.
+  void DisableAllHighlightFromVariation();
+
  private:
   void ShowCurrentBlinds(qint64 bigBlind);
 

@@ -3,21 +3,13 @@
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
+const { shownStacks, stackText } = require('./support/payout');
 const { enterTable, myTurn, usable } = require('./support/table');
 
 // The store's popups and the level-up reward, which a long run reaches, are built elsewhere.
 const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 /** CI plays a short form; QUELLMOOR_TABLE_HANDS=200 plays the long one. */
 const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 20);
-
-/** What a seat's chip text says for a stack. */
-const stackText = (stack) => (stack > 0 ? `$${stack.toLocaleString('en-US')}` : 'All In');
-
-/** The stacks that the seats show, in any order. */
-async function shownStacks(game) {
-  const texts = (await game.read('playerChipsText')).filter(({ visible }) => visible).map(({ texts }) => texts.join(' '));
-  return texts.sort();
-}
 
 const ROTATION = [
   'callButton', 'raise', 'checkButton', 'extraButtons_HalfPotButton', 'callButton', 'extraButtons_FullPotButton',
