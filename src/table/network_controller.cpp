@@ -50,6 +50,8 @@ const Route kRoutes[] = {
     {"gameover", &TableManager::GameOver, kLeftToHandler},
 
     // Sit-n-Go and dealer's choice.
+    {"sitandgo_timer", &TableManager::SitNGo_Timer},
+    {"sitandgo_winner", &TableManager::SitNGo_Winner},
 
     // Lucky 7 and blackjack.
 
