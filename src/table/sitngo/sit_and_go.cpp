@@ -39,7 +39,7 @@ Routine TableManager::CountBlindsDown() {
 }
 
 qint64 TableManager::CurrentBigBlind() const {
-  return IsTable(TableType::sitandgo) && isSitNGOGameRunning ? small_blind : big_blind;
+  return isSitNGOGameRunning ? small_blind : big_blind;
 }
 
 void TableManager::SitNGo_Winner(const ReplyEnvelope& reply) {
