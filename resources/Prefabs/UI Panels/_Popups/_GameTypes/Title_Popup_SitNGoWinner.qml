@@ -34,16 +34,16 @@ SitngoWinnerPopup {
         titleKey: "sitngo_result_title"
         closable: false
         panelWidth: 1100
-        panelHeight: 780
+        panelHeight: 720
 
         // A prize: a trophy in a glow, and the place's medal in front of it.
         Item {
             id: won
             width: parent.width
-            height: 430
+            height: 380
             visible: false
 
-            Picture { x: 10; y: -30; width: 420; height: 420; sprite: "Table/rays"; opacity: 0.7 }
+            Picture { x: 20; y: -20; width: 400; height: 400; sprite: "Table/rays"; opacity: 0.7 }
             Picture { x: 40; y: 0; width: 360; height: 360; sprite: "Table/glow"; color: Theme.chips; opacity: 0.35 }
             Picture { x: 100; y: 40; width: 240; height: 240; sprite: "Table/trophy" }
             Picture {
@@ -58,7 +58,7 @@ SitngoWinnerPopup {
         Item {
             id: lost
             width: parent.width
-            height: 430
+            height: 380
             visible: false
 
             Picture { x: 90; y: 30; width: 260; height: 260; sprite: "Table/knocked_out" }
