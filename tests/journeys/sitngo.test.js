@@ -4,43 +4,9 @@
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
-const { usable } = require('./support/table');
+const { RESULT_POPUP, botMove, longChips, playUntil, shortChips } = require('./support/sitngo');
 
 const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
-
-/** The level at which everyone stops waiting and goes all in. */
-const SHOVE_FROM_LEVEL = 1;
-
-/** Checks or calls while the first blinds last, and then pushes every chip in. */
-function move(prompt, table) {
-  if (table.level >= SHOVE_FROM_LEVEL && prompt.all_in) return 'all_in';
-  return prompt.check ? 'check' : prompt.call ? 'call' : 'all_in';
-}
-
-/** How the client writes an amount in full, "$1,500". */
-const longChips = (amount) => `$${amount.toLocaleString('en-US')}`;
-
-/** How the lobby writes the balance, "$97.5K". */
-function shortChips(amount) {
-  const power = amount >= 1000 ? Math.floor(Math.log10(amount) / 3) : 0;
-  const units = ['', 'K', 'M', 'B', 'T'];
-  return `$${Math.round((amount / 1000 ** power) * 100) / 100}${units[power]}`;
-}
-
-/** Plays the local player's turns by the same plan as the bots, until `done` holds. */
-async function playUntil(game, table, done) {
-  for (;;) {
-    const view = await game.look();
-    if (await done(view)) return view;
-    if (usable(view, 'foldButton')) {
-      const shove = table.level >= SHOVE_FROM_LEVEL && usable(view, 'all_inButton');
-      const name = shove ? 'all_inButton' : ['checkButton', 'callButton', 'all_inButton'].find((b) => usable(view, b));
-      await game.command(`tap ${name}`).catch(() => {}); // the turn may have ended since the look
-    } else {
-      await game.wait(0.2);
-    }
-  }
-}
 
 journey('a Sit-n-Go from the lobby plays to its result, and the chips on screen are the server\'s', { seed: 4 }, async (world) => {
   const { server } = world;
@@ -56,7 +22,7 @@ journey('a Sit-n-Go from the lobby plays to its result, and the chips on screen 
   await game.scene('GameScene');
   const table = game.account.table;
   assert.equal(table.kind.game_name, 'sit-and-go');
-  server.tables.knobs.botMove = (prompt) => ({ move: move(prompt, table) });
+  server.tables.knobs.botMove = botMove(table);
 
   const results = [];
   server.on('sent', (envelope) => { if (envelope.event === 'sitandgo_winner') results.push(envelope.response); });
@@ -64,14 +30,14 @@ journey('a Sit-n-Go from the lobby plays to its result, and the chips on screen 
   // The first level's blinds and its clock, and then the rise.
   const blinds = (bigBlind) => `$${bigBlind / 2}/$${bigBlind}`;
   const first = table.kind.big_blind;
-  await playUntil(game, table, async () => (await game.text('currentBlindText'))?.endsWith(blinds(first)));
+  await playUntil([game], table, async () => (await game.text('currentBlindText'))?.endsWith(blinds(first)));
   assert.match(await game.text('nextBlindTimerText'), /^0\d:\d\d$/);
   assert.equal(await game.text('nextBlindText'), blinds(2 * first));
-  await playUntil(game, table, async () => (await game.text('currentBlindText'))?.endsWith(blinds(2 * first)));
+  await playUntil([game], table, async () => (await game.text('currentBlindText'))?.endsWith(blinds(2 * first)));
   assert.equal(await game.text('blindsOnTableText'), blinds(2 * first));
 
   // Everyone is all in from here, so the game soon ends for the player.
-  await playUntil(game, table, ({ popups }) => popups.includes('_GameTypes/Title_Popup_SitNGoWinner'));
+  await playUntil([game], table, ({ popups }) => popups.includes(RESULT_POPUP));
   const [{ rank, reward }] = results;
   await game.wait(1.5); // in which the prize counts up
   assert.equal(await game.text(reward > 0 ? 'rankText' : 'rankText_1'), String(rank));
