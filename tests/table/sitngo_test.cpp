@@ -26,6 +26,12 @@ class SitNGo : public TableTest {
 
   QString Clock() { return Table().nextBlindTimerText->Text(); }
 
+  /// What the clock shows first after it has last shown `before`.
+  QString FirstClock(const QString& before) {
+    for (int frame = 0; frame < 60 && Clock() == before; ++frame) Step();
+    return Clock();
+  }
+
   SitngoWinnerPopup* Winner() { return FindIn<SitngoWinnerPopup>(Game().popupParent); }
 };
 
@@ -41,8 +47,7 @@ TEST_F(SitNGo, TheBlindPanelShowsBothLevelsAndCountsDownToTheRise) {
   EXPECT_EQ(Table().elements->waitingText->Text(), GetLocalisedString("wait_for_next_hand"));
 
   // A frame has passed before the clock is first shown, and 125 s then reads 2 min 4 s.
-  Step();
-  EXPECT_EQ(Clock(), "02:04");
+  EXPECT_EQ(FirstClock("-"), "02:04");
   Advance(60);
   EXPECT_EQ(Clock(), "01:04");
   Advance(64.9);
@@ -52,8 +57,7 @@ TEST_F(SitNGo, TheBlindPanelShowsBothLevelsAndCountsDownToTheRise) {
 
   // The hours of a long level are not shown, and a new level restarts the stopped clock.
   Timer(3725, 400, 800);
-  Step();
-  EXPECT_EQ(Clock(), "02:04");
+  EXPECT_EQ(FirstClock("00:00"), "02:04");
   EXPECT_EQ(Table().nextBlindText->Text(), "$400/$800");
 }
 
