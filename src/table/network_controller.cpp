@@ -50,6 +50,8 @@ const Route kRoutes[] = {
     {"gameover", &TableManager::GameOver, kLeftToHandler},
 
     // Sit-n-Go and dealer's choice.
+    {"sitandgo_timer", &TableManager::SitNGo_Timer},
+    {"sitandgo_winner", &TableManager::SitNGo_Winner},
     {"choose_variation", &TableManager::OpenChooseVariationPopup},
     {"select_variation", &TableManager::VariationType},
     {"variation_options", &TableManager::VariationOptions},

@@ -230,7 +230,13 @@ class TableManager : public Component, public SeatHost {
   SCENE_FIELD(quellmoor::ui::Label, currentBlindText)
 
   bool isSitNGOGameRunning = false;
+  /// Seconds until the blinds rise.
+  double blindTimer = 0;
 
+  void SitNGo_Timer(const ReplyEnvelope& reply);
+  void SitNGo_Winner(const ReplyEnvelope& reply);
+  /// The big blind being played now, also at a Sit-n-Go whose blinds have begun to rise.
+  qint64 CurrentBigBlind() const;
   void AssignVariationType(const QString& name);
 
   // Dealer's choice: variation/variation_events.cpp.
@@ -243,6 +249,9 @@ class TableManager : public Component, public SeatHost {
 
  private:
   void ShowCurrentBlinds(qint64 bigBlind);
+  Routine CountBlindsDown();
+
+  Routine blindCountdown_;
 
   // Chat, gifts, the dealer's tip, friends and the account: social_events.cpp.
  public:

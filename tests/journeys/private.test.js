@@ -1,16 +1,49 @@
 // Two players meet at a private table that one hosts for gems and the other joins by its code, and
-// talk there: a phrase, a typed line, an emote and a gift.
+// talk there: a phrase, a typed line, an emote and a gift. Two others play a private Sit-n-Go.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
+const { RESULT_POPUP, botMove, longChips, playUntil, shortChips } = require('./support/sitngo');
 
+const PRIVATE_POPUP = 'PrivateTable/CreateAndJoinPrivateTablePanel';
 const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
 
 async function player(world, account) {
   const game = await world.signIn({ account: { chips: 50000, gems: 100, ...account } });
   game.expectLog(STORE_POPUP_MISSING);
   return game;
+}
+
+/**
+ * Hosts a private table from the main menu, in the game mode whose tab is `mode` if one is given,
+ * and gives the server's table, whose code the host is then shown.
+ */
+async function host(world, game, mode) {
+  await game.tap('privateTable');
+  await game.popup(PRIVATE_POPUP);
+  if (mode) {
+    await game.tap(mode);
+    await game.wait(0.5); // the panel reads its toggles as it starts
+  }
+  await game.tap('enter');
+  await game.scene('GameScene');
+  const table = game.account.table;
+  assert.ok(table.isPrivate);
+  assert.equal(game.account.gems, 100 - Number(world.server.config.need_gems_privatetable));
+  await game.sees(String(table.room));
+  return table;
+}
+
+/** Joins the private table by its code from the main menu. */
+async function join(game, table) {
+  await game.tap('privateTable');
+  await game.popup(PRIVATE_POPUP);
+  await game.tap('hostjoin#2');
+  await game.type('inputField', String(table.room));
+  await game.tap('join');
+  await game.scene('GameScene');
+  assert.equal(game.account.table, table);
 }
 
 /** Waits until the player may talk at the table: seated, with the chat button back. */
@@ -47,22 +80,9 @@ journey('two players meet at a private table and talk', async (world) => {
   const ada = await player(world);
   const bob = await player(world);
 
-  await ada.tap('privateTable');
-  await ada.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
-  await ada.tap('enter');
-  await ada.scene('GameScene');
-  const table = ada.account.table;
-  assert.ok(table.isPrivate);
-  assert.equal(ada.account.gems, 100 - Number(world.server.config.need_gems_privatetable));
-  await ada.sees(String(table.room));
+  const table = await host(world, ada);
 
-  await bob.tap('privateTable');
-  await bob.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
-  await bob.tap('hostjoin#2');
-  await bob.type('inputField', String(table.room));
-  await bob.tap('join');
-  await bob.scene('GameScene');
-  assert.equal(bob.account.table, table);
+  await join(bob, table);
   await sit(ada, table);
   await bob.wait(1);  // in which Ada's seat stops being free on Bob's screen
   await sit(bob, table);
@@ -94,5 +114,38 @@ journey('two players meet at a private table and talk', async (world) => {
   await ada.tap('chatemote#2');
   await bob.until(() => bubbleShown(bob));
   assert.ok(world.sent('say').some(({ msg }) => msg.startsWith('emote_')));
+});
 
+journey('a private Sit-n-Go is hosted for gems, joined by its code and played to each result', { seed: 6 }, async (world) => {
+  const { server } = world;
+  Object.assign(server.tables.knobs, { botSeconds: 0.3, levelSeconds: 40 });
+  const ada = await player(world, { exp: 250 });
+  const bob = await player(world, { exp: 250 });
+
+  const table = await host(world, ada, 'gamemodes#2');
+  assert.deepEqual(world.sent('hostprivategame'), [{ game_id: table.kind.game_id, cardbar: false }]);
+  assert.equal(table.kind.game_name, 'sit-and-go');
+
+  await join(bob, table);
+  server.tables.knobs.botMove = botMove(table);
+  const results = new Map();
+  server.on('sent', ({ event, response }) => {
+    if (event === 'sitandgo_winner') results.set(response.profile.uid, response);
+  });
+
+  // Bots take the seats that friends leave free; then the blinds rise as at any Sit-n-Go.
+  const risen = table.kind.big_blind * 2;
+  const games = [ada, bob];
+  await playUntil(games, table, async (view, game) => await game.text('blindsOnTableText') === `$${risen / 2}/$${risen}`);
+  await playUntil(games, table, ({ popups }) => popups.includes(RESULT_POPUP));
+  for (const game of games) {
+    const { rank, reward } = results.get(game.account.uid);
+    await game.wait(1.5); // in which the prize counts up
+    assert.equal(await game.text(reward > 0 ? 'rankText' : 'rankText_1'), String(rank));
+    assert.equal(await game.text('prizeText'), longChips(reward));
+    assert.equal(await game.text('sitngowatch'), undefined); // a private table has no watching
+    await game.tap('sitngoleave');
+    await game.reachMenu();
+    await game.until(async () => await game.text('playerCoinsText') === shortChips(game.account.chips));
+  }
 });

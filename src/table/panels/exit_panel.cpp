@@ -37,7 +37,7 @@ void ExitPanel::Open() {
   newTableBtn->setVisible(table.switchTableBool);
   exitBtn->setVisible(!table.canLeave);
   bootAmountText->SetText(IsTable(TableType::lucky7) ? Chips(table.buyin_coins_lucky7)
-                                                     : BlindsText(table.big_blind));
+                                                     : BlindsText(table.CurrentBigBlind()));
   Show();
 }
 
