@@ -29,7 +29,7 @@ void TableManager::BlackjackMoveturn(const ReplyEnvelope& reply) {
   _stand = BOOL_ParseAndGetValue(prompt, "stand");
   _hit = BOOL_ParseAndGetValue(prompt, "hit");
 
-  // Every amount is read before anything changes, so that a prompt that cannot be shown leaves
+  // Every amount is read before the screen changes, so that a prompt that cannot be shown leaves
   // the table as it was.
   if (_stand) {
     OfferAmount(*doubleBetBlackjackButton, "blackjack_double", _double);
@@ -41,7 +41,6 @@ void TableManager::BlackjackMoveturn(const ReplyEnvelope& reply) {
     maxBetBlackjackButton->label->SetText(maximum);
   }
   HideActionPanels();
-  insurancePanel->setVisible(false);
   beforeBetPanel->setVisible(!_stand);
   afterBetPanel->setVisible(_stand);
 }
@@ -60,8 +59,6 @@ void TableManager::Insurance_MoveTurn(const ReplyEnvelope& reply) {
   const PlayerController* seat = StartTurn(reply.response);
   if (!seat || !seat->player->isLocalPlayer) return;
   HideActionPanels();
-  beforeBetPanel->setVisible(false);
-  afterBetPanel->setVisible(false);
   insurancePanel->setVisible(true);
 }
 
@@ -69,7 +66,6 @@ void TableManager::DealDealerCards(const ReplyEnvelope& reply) {
   if (!reply.success) return;
   elements->dealerBlackjackTotalText->SetText(
       STRING_ParseAndGetValue(reply.response, "totalCardValues"));
-  elements->dealerBlackjackTotalText->setVisible(true);
   DisplaySharedCard_Deal(reply.response["cards"]);
 }
 
@@ -89,8 +85,6 @@ void TableManager::HideBlackjackPanels() {
   beforeBetPanel->setVisible(false);
   afterBetPanel->setVisible(false);
   insurancePanel->setVisible(false);
-  elements->dealerBlackjackTotalText->SetText({});
-  elements->dealerBlackjackTotalText->setVisible(false);
 }
 
 void TableUIElements::SendBlackjackChoice(QQuickItem* panel, const QString& request,

@@ -288,6 +288,7 @@ class TableManager : public Component, public SeatHost {
   void GameOver_Blackjack(const ReplyEnvelope& reply);
 
  private:
+  /// Part of hiding the action panels, at every table.
   void HideBlackjackPanels();
 
   // Lucky 7.

@@ -69,6 +69,12 @@ TEST_F(Blackjack, TheBetChoicesOfferRepeatOnlyWhenThereIsAnAmount) {
   BetTurn("'300'");
   EXPECT_EQ(TapAndTake("minBetBlackjackButton"), Json("{'event':'bet','data':{'amount':'100'}}"));
   EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+  // A turn that ran out sits the player out of the round, and takes the choices away.
+  BetTurn("'300'");
+  Reply("fold", "{'uid':'me','prompt':{}}");
+  Settle();
+  EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
 }
 
 TEST_F(Blackjack, ThePlayChoicesOfferDoubleOnlyWhenThereIsAnAmount) {
@@ -112,6 +118,25 @@ TEST_F(Blackjack, OnlyTheLocalPlayerIsAskedAboutInsurance) {
   Settle();
   EXPECT_EQ(TapAndTake("noInsuranceBlackjackButton"),
             Json("{'event':'insurance','data':{'insurance':'no'}}"));
+}
+
+TEST_F(Blackjack, OfTheRefusalsOnlyTheInsuranceTurnIsShown) {
+  for (const char* event : {"bet", "stand", "seeDealerCard", "insuranceTimer"}) {
+    Refuse(event, "invalidAction", "{'uid':'me','amount':100,'chips':1,'cards':[14]}");
+    Settle();
+  }
+  const QStringList texts = screen.Texts();
+  EXPECT_EQ(texts.filter("Error - "), QStringList{"Error - insuranceTimer"});
+  EXPECT_EQ(Seat(4).player->coins, "5000");
+  EXPECT_THAT(Table().felt->sharedCardParent->childItems(), IsEmpty());
+  EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
+}
+
+TEST_F(Blackjack, APrivateTablesCodeIsNotShownHereAfterIt) {
+  Enter(Look(9, "", "'name':'private','pinfo':{'code':'482913'}"));
+  EXPECT_TRUE(Table().elements->privateCodePanel->isVisible());
+  Enter(Look(9, "", "'name':'blackjack'"));
+  EXPECT_FALSE(Table().elements->privateCodePanel->isVisible());
 }
 
 TEST_F(Blackjack, AnAmountThatIsNoNumberShowsNothingAndPlayGoesOn) {
