@@ -25,6 +25,13 @@ TableManager {
 
     lucky7Panel: diceControls
 
+    beforeBetPanel: blackjack.beforeBet; afterBetPanel: blackjack.afterBet; insurancePanel: blackjack.insurance
+    minBetBlackjackButton: blackjack.min; maxBetBlackjackButton: blackjack.max
+    repeatBetBlackjackButton: blackjack.repeat; standBetBlackjackButton: blackjack.stand
+    hitBetBlackjackButton: blackjack.hit; doubleBetBlackjackButton: blackjack.doubleDown
+    splitBetBlackjackButton: blackjack.split
+    yesInsuranceBlackjackButton: blackjack.yes; noInsuranceBlackjackButton: blackjack.no
+
     TableUIElements {
         id: widgets
         anchors.fill: parent
@@ -43,6 +50,8 @@ TableManager {
         luckySevenABSPanel: areas; hint_lucky7: diceHint
         multiplierTexts: [areas.below.multiplier, areas.seven.multiplier, areas.above.multiplier]
         betTransforms: [areas.above, areas.below, areas.seven]
+
+        dealerBlackjackTotalText: dealerTotal
 
         selectedVariationGO: variation
 
@@ -90,6 +99,14 @@ TableManager {
                 Pill { id: starting; x: 960 - width / 2; y: 304; size: 30 }
                 Pill { id: variation; x: 960 - width / 2; y: 246; height: 40; visible: false; size: 26 }
                 Item { id: winningHand; x: 960; y: 642; visible: false }
+                Row {
+                    x: 960 - width / 2; y: 296
+                    visible: dealerTotal.text !== ""
+                    spacing: 36
+
+                    Label { anchors.verticalCenter: parent.verticalCenter; textKey: "blackjack_dealer"; size: 26; color: Theme.quietText }
+                    Pill { id: dealerTotal; size: 34; weight: Font.Bold }
+                }
                 Pill { id: diceHint; x: 960 - width / 2; y: 304; visible: false }
                 Pill {
                     id: thanks
@@ -145,6 +162,7 @@ TableManager {
             }
             PreActionPanel { id: ahead }
             ActionPanel { id: actions }
+            BlackjackPanel { id: blackjack }
             Item { id: diceControls; anchors.fill: parent; visible: false }
 
             Item { id: overTable; anchors.fill: parent }

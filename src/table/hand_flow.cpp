@@ -150,7 +150,8 @@ void TableManager::MoveTurn(const ReplyEnvelope& reply) {
   PlayerController* seat = StartTurn(reply.response);
   if (!seat || !seat->player->isLocalPlayer) return;
   seat->youBadgeGO->setVisible(false);
-  if (!IsTable(TableType::blackjack)) UpdatePromptOnTurn(reply.response["prompt"]);
+  IsTable(TableType::blackjack) ? BlackjackMoveturn(reply)
+                                : UpdatePromptOnTurn(reply.response["prompt"]);
 }
 
 void TableManager::Fold(const ReplyEnvelope& reply) {

@@ -19,6 +19,11 @@ struct Route {
   Pause pause = 0.0;
 };
 
+/// "bet" and "stand" each show a stake at the table types that have them.
+void StakeAtTable(TableManager& table, const ReplyEnvelope& reply) {
+  if (IsTable(TableType::blackjack)) table.Bet_Blackjack(reply);
+}
+
 // clang-format off
 const Route kRoutes[] = {
     // Coming and going.
@@ -58,6 +63,11 @@ const Route kRoutes[] = {
     {"variationNeedReset", &TableManager::ResetVariationofAllPlayers},
 
     // Lucky 7 and blackjack.
+    {"bet", &StakeAtTable},
+    {"stand", &StakeAtTable},
+    {"insuranceTimer", &TableManager::Insurance_MoveTurn},
+    {"seeDealerCard", &TableManager::DealDealerCards},
+    {"blackJackGameOver", &TableManager::GameOver_Blackjack},
 
     // Chat, gifts, friends and the account.
     {"say", &TableManager::DisplayChat},

@@ -136,6 +136,7 @@ void TableManager::ShowPreActions() {
 void TableManager::HideActionPanels() {
   playPanel->setVisible(false);
   nonplayPanel->setVisible(false);
+  HideBlackjackPanels();
 }
 
 void TableManager::EnableTogglesForAllinFold() {

@@ -168,6 +168,7 @@ void TableManager::ClearHand() {
   CoinsAnimation(0, 0, elements->potText, false, true);
   HideActionPanels();
   lucky7Panel->setVisible(false);
+  elements->dealerBlackjackTotalText->SetText({});
 }
 
 void TableManager::OnLocalSeatUpdated(PlayerController&, bool isRelogin) {

@@ -273,6 +273,41 @@ class TableManager : public Component, public SeatHost {
  private:
   Ref<ChatManager> chatManager_;
 
+  // Blackjack: blackjack.cpp.
+ public:
+  SCENE_FIELD(QQuickItem, beforeBetPanel)
+  SCENE_FIELD(QQuickItem, afterBetPanel)
+  SCENE_FIELD(QQuickItem, insurancePanel)
+  SCENE_FIELD(quellmoor::ui::Button, minBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, maxBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, repeatBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, standBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, hitBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, doubleBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, splitBetBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, yesInsuranceBlackjackButton)
+  SCENE_FIELD(quellmoor::ui::Button, noInsuranceBlackjackButton)
+
+  // The last blackjack prompt. The amounts are the server's text, "null" where none is offered.
+  QString _minCoins;
+  QString _maxCoins;
+  QString _repeatCoins;
+  QString _double;
+  bool _split = false;
+  bool _stand = false;
+  bool _hit = false;
+
+  /// The local player's turn: the bet choices, or the play choices once the bet is down.
+  void BlackjackMoveturn(const ReplyEnvelope& reply);
+  void Bet_Blackjack(const ReplyEnvelope& reply);
+  void Insurance_MoveTurn(const ReplyEnvelope& reply);
+  void DealDealerCards(const ReplyEnvelope& reply);
+  void GameOver_Blackjack(const ReplyEnvelope& reply);
+
+ private:
+  /// Part of hiding the action panels, at every table.
+  void HideBlackjackPanels();
+
   // Lucky 7.
  public:
   /// The controls with which the local player bets.

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/net/json_value.h"
 #include "platform/ui/widgets.h"
 #include "table/cards/strength_bar_popup_handler.h"
 
@@ -58,6 +59,9 @@ class TableUIElements : public Component {
   SCENE_LIST(QQuickItem, betTransforms)
   SCENE_FIELD(QQuickItem, hint_lucky7)
 
+  // Blackjack.
+  SCENE_FIELD(quellmoor::ui::Label, dealerBlackjackTotalText)
+
   // Dealer's choice.
   SCENE_FIELD(quellmoor::ui::Label, selectedVariationGO)
 
@@ -87,12 +91,24 @@ class TableUIElements : public Component {
   void QueueDealerThanks(PlayerController& seat);
   bool pickDealerTip = true;
 
+  // The blackjack choices, each sent as it is tapped; the panel then waits for the next turn.
+  Q_INVOKABLE void BetBlackjack_Min();
+  Q_INVOKABLE void BetBlackjack_Max();
+  Q_INVOKABLE void BetBlackjack_Repeat();
+  Q_INVOKABLE void StandBlackjack();
+  Q_INVOKABLE void HitBlackjack();
+  Q_INVOKABLE void DoubleBlackjack();
+  Q_INVOKABLE void SplitBlackjack();
+  Q_INVOKABLE void YesInsuranceBlackjack();
+  Q_INVOKABLE void NoInsuranceBlackjack();
+
   Q_INVOKABLE void SetPlayerCard() { SendTestCards("setCards"); }
   Q_INVOKABLE void SetDealCard() { SendTestCards("dealCards"); }
 
  private:
   void Start() override;
   void SendTestCards(const QString& request);
+  void SendBlackjackChoice(QQuickItem* panel, const QString& request, const JsonValue& data);
 
   Routine ThankTippers();
 

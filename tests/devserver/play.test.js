@@ -31,7 +31,8 @@ function playAtRandom(casino, player) {
 
     const { prompt } = response;
     if (JSON.stringify(prompt) !== JSON.stringify(table.turn.prompt)) return;
-    const move = random.pick(Object.keys(prompt).filter((key) => prompt[key]));
+    // Blackjack writes "null" for an amount that it does not offer.
+    const move = random.pick(Object.keys(prompt).filter((key) => prompt[key] && prompt[key] !== 'null'));
     if (move.endsWith('_coins')) send('bet', { amount: prompt[move] });
     else send(move, { raise: random.pick(prompt.raise?.split(',').slice(1) ?? []) });
   };

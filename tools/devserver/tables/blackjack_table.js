@@ -9,6 +9,8 @@ const BLACKJACK = 21;
 const DEALER_STANDS_ON = 17;
 const LARGEST_BET_IN_BLINDS = 10;
 const SECONDS = { action: 0.6, card: 0.9, result: 2.5 };
+/** A prompt's amount that is not on offer. */
+const NONE = 'null';
 
 const valueOf = (card) => (rankOf(card) === ACE ? 1 : Math.min(rankOf(card), 10));
 
@@ -76,8 +78,8 @@ class BlackjackTable extends Table {
     const amountOf = ({ move, amount }) => ({ bet: Number(amount), repeat: last })[move];
 
     const answer = yield* this.ask(seat, {
-      prompt: { min_coins: String(least), max_coins: String(most), repeat: last <= most ? String(last) : null,
-        stand: false, hit: false, split: false, double: null },
+      prompt: { min_coins: String(least), max_coins: String(most), repeat: last <= most ? String(last) : NONE,
+        stand: false, hit: false, split: false, double: NONE },
       allows: (tried) => Number.isInteger(amountOf(tried)) && amountOf(tried) >= least && amountOf(tried) <= most,
       botAnswer: () => ({ move: 'bet', amount: Math.min(most, least * this.random.between(1, 5)) }),
     });
@@ -170,7 +172,7 @@ class BlackjackTable extends Table {
     const usual = total < (dealerIsWeak ? 12 : DEALER_STANDS_ON) ? 'hit' : 'stand';
 
     const answer = yield* this.ask(seat, {
-      prompt: { min_coins: null, max_coins: null, repeat: null, ...moves },
+      prompt: { min_coins: NONE, max_coins: NONE, repeat: NONE, ...moves, double: moves.double ?? NONE },
       allows: ({ move }) => Boolean(moves[move]),
       botAnswer: () => ({ move: moves.double && total === 11 ? 'double' : usual }),
     });
