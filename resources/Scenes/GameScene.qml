@@ -23,7 +23,7 @@ TableManager {
     nextBlindGO: blinds; currentBlindText: blinds.current
     nextBlindText: blinds.next; nextBlindTimerText: blinds.timer
 
-    lucky7Panel: diceControls
+    lucky7Panel: diceControls.betButtons; lucky7Board: diceControls
 
     TableUIElements {
         id: widgets
@@ -40,7 +40,7 @@ TableManager {
         raiseTextOnPanel: actions.bubble; raiseTextOnPanelText: actions.bubble
         raiseMaxText: actions.maxText; allInParticleGO: actions.allInGlow
 
-        luckySevenABSPanel: areas; hint_lucky7: diceHint
+        luckySevenABSPanel: areas; hint_lucky7: diceControls.timerLine
         multiplierTexts: [areas.below.multiplier, areas.seven.multiplier, areas.above.multiplier]
         betTransforms: [areas.above, areas.below, areas.seven]
 
@@ -90,7 +90,6 @@ TableManager {
                 Pill { id: starting; x: 960 - width / 2; y: 304; size: 30 }
                 Pill { id: variation; x: 960 - width / 2; y: 246; height: 40; visible: false; size: 26 }
                 Item { id: winningHand; x: 960; y: 642; visible: false }
-                Pill { id: diceHint; x: 960 - width / 2; y: 304; visible: false }
                 Pill {
                     id: thanks
                     readonly property Item heartStart: heartStart
@@ -145,7 +144,12 @@ TableManager {
             }
             PreActionPanel { id: ahead }
             ActionPanel { id: actions }
-            Item { id: diceControls; anchors.fill: parent; visible: false }
+            Lucky7Board {
+                id: diceControls
+                atDiceTable: table.isDiceTable
+                betPotTexts: [areas.below.total, areas.above.total, areas.seven.total]
+                win_highlight_Lucky7: [areas.below.highlight, areas.seven.highlight, areas.above.highlight]
+            }
 
             Item { id: overTable; anchors.fill: parent }
 

@@ -19,6 +19,12 @@ struct Route {
   Pause pause = 0.0;
 };
 
+/// A bet belongs to the game of the table; elsewhere it shows nothing.
+void BetAtTable(TableManager& table, const ReplyEnvelope& reply) {
+  if (IsTable(TableType::lucky7)) return table.Bet_Lucky_7(reply);
+  Network().CanReadResponse_New(0);
+}
+
 // clang-format off
 const Route kRoutes[] = {
     // Coming and going.
@@ -52,6 +58,12 @@ const Route kRoutes[] = {
     // Sit-n-Go and dealer's choice.
 
     // Lucky 7 and blackjack.
+    {"ready_countdown", &TableManager::Lucky_7_CountdownTimer},
+    {"bettingTimer", &TableManager::BettingTimer_Lucky_7},
+    {"diceRoll", &TableManager::Dice_Roll_Lucky_7, kLeftToHandler},
+    {"luckyseven_winner", [](auto&, auto&) {}},
+    {"bet", BetAtTable, kLeftToHandler},
+    {"stand", BetAtTable, kLeftToHandler},
 
     // Chat, gifts, friends and the account.
     {"say", &TableManager::DisplayChat},
