@@ -42,7 +42,7 @@ TableManager {
 
         luckySevenABSPanel: areas; hint_lucky7: diceControls.timerLine
         multiplierTexts: [areas.below.multiplier, areas.seven.multiplier, areas.above.multiplier]
-        betTransforms: [areas.above, areas.below, areas.seven]
+        betTransforms: [areas.above.chips, areas.below.chips, areas.seven.chips]
 
         selectedVariationGO: variation
 

@@ -16,9 +16,11 @@ Row {
         readonly property alias multiplier: multiplier
         readonly property alias total: total
         readonly property alias highlight: highlight
+        // Where the chips on the area lie, below its total.
+        readonly property alias chips: chips
 
         width: 240
-        height: 220
+        height: 250
         radius: Theme.radius
         color: "#33000000"
         border { width: 3; color: Theme.chips }
@@ -34,7 +36,7 @@ Row {
         Label { id: sums; y: 10; width: parent.width; size: Theme.titleSize; weight: Font.Black }
         Pill {
             id: total
-            x: (parent.width - width) / 2; y: 76
+            x: (parent.width - width) / 2; y: 62
             width: Math.min(implicitWidth, 180)
             padding: 14
             size: 30
@@ -42,7 +44,8 @@ Row {
             color: Theme.chips
             text: "$0"
         }
-        Label { id: multiplier; y: 170; width: parent.width; color: Theme.chips; weight: Font.Bold }
+        Item { id: chips; x: 120; y: 150 }
+        Label { id: multiplier; y: 208; width: parent.width; color: Theme.chips; weight: Font.Bold }
     }
 
     anchors { centerIn: parent; verticalCenterOffset: -50 }

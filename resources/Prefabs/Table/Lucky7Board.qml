@@ -37,7 +37,7 @@ Lucky7Board {
         property int area
         x: board.areaCentres[area].x - width / 2
         y: board.areaCentres[area].y - height / 2
-        width: 240; height: 220
+        width: 240; height: 250
 
         Rectangle {
             anchors.fill: parent
@@ -65,7 +65,7 @@ Lucky7Board {
     lucky7_bets_Transform: history
     luckySevenStartPopup: Component {
         Pill {
-            x: (parent.width - width) / 2; y: parent.height * 0.3
+            x: (parent.width - width) / 2; y: (parent.height - height) / 2
             height: 96
             padding: 48
             size: 52
@@ -87,7 +87,7 @@ Lucky7Board {
         Pill { id: timerLine; x: 960 - width / 2; y: 244; visible: false }
         Row {
             id: history
-            x: 960 - width / 2; y: 318
+            x: 960 - width / 2; y: 304
             spacing: 8
             layoutDirection: Qt.LeftToRight
         }
@@ -110,8 +110,8 @@ Lucky7Board {
             Row {
                 id: tapHint
                 readonly property alias amount: amount
-                x: 960 - width / 2; y: 612
-                spacing: 12
+                x: 960 - width / 2; y: 628
+                spacing: 44
                 Pill { textKey: "tap_area_to_bet"; height: 44; size: 26; padding: 18 }
                 Pill { id: amount; height: 44; size: 26; padding: 18; tone: Theme.chips; color: Theme.darkText; weight: Font.Black }
             }
@@ -125,7 +125,7 @@ Lucky7Board {
             Die { id: second; x: 1150; y: 150; scale: 0.5 }
             Pill {
                 id: sum
-                x: 1118; y: 688
+                x: 1246; y: 664
                 opacity: 0
                 height: 64
                 padding: 20
@@ -153,12 +153,12 @@ Lucky7Board {
                 Clip {
                     name: "throw"
                     length: 1.6
-                    Track { target: first; property: "x"; keys: [[0, 1100], [0.45, 960], [0.8, 890], [1.1, 870]]; ease: Easing.OutQuad }
-                    Track { target: first; property: "y"; keys: [[0, 130], [0.35, 560], [0.55, 520], [0.75, 670], [0.9, 640], [1.1, 676]]; ease: Easing.InOutSine }
+                    Track { target: first; property: "x"; keys: [[0, 1100], [0.45, 1060], [0.8, 1025], [1.1, 1010]]; ease: Easing.OutQuad }
+                    Track { target: first; property: "y"; keys: [[0, 130], [0.35, 540], [0.55, 500], [0.75, 640], [0.9, 612], [1.1, 646]]; ease: Easing.InOutSine }
                     Track { target: first; property: "rotation"; keys: [[0, 0], [1.1, 760]]; ease: Easing.OutCubic }
                     Track { target: first; property: "scale"; keys: [[0, 0.5], [0.35, 1.25], [0.7, 1.05], [1.1, 1]] }
-                    Track { target: second; property: "x"; keys: [[0, 1150], [0.5, 1040], [0.85, 1000], [1.1, 990]]; ease: Easing.OutQuad }
-                    Track { target: second; property: "y"; keys: [[0, 150], [0.4, 600], [0.6, 560], [0.8, 690], [0.95, 664], [1.1, 682]]; ease: Easing.InOutSine }
+                    Track { target: second; property: "x"; keys: [[0, 1150], [0.5, 1170], [0.85, 1135], [1.1, 1125]]; ease: Easing.OutQuad }
+                    Track { target: second; property: "y"; keys: [[0, 150], [0.4, 580], [0.6, 540], [0.8, 660], [0.95, 634], [1.1, 652]]; ease: Easing.InOutSine }
                     Track { target: second; property: "rotation"; keys: [[0, 0], [1.1, -620]]; ease: Easing.OutCubic }
                     Track { target: second; property: "scale"; keys: [[0, 0.5], [0.4, 1.25], [0.75, 1.05], [1.1, 1]] }
                     Track { target: sum; property: "opacity"; keys: [[0, 0], [1.15, 0], [1.4, 1]] }
@@ -169,12 +169,12 @@ Lucky7Board {
                 Clip {
                     name: "reset"
                     length: 0.8
-                    Track { target: first; property: "x"; keys: [[0, 870], [0.8, 1100]] }
-                    Track { target: first; property: "y"; keys: [[0, 676], [0.8, 130]] }
+                    Track { target: first; property: "x"; keys: [[0, 1010], [0.8, 1100]] }
+                    Track { target: first; property: "y"; keys: [[0, 646], [0.8, 130]] }
                     Track { target: first; property: "scale"; keys: [[0, 1], [0.8, 0.5]] }
                     Track { target: first; property: "rotation"; keys: [[0, 760], [0.8, 720]] }
-                    Track { target: second; property: "x"; keys: [[0, 990], [0.8, 1150]] }
-                    Track { target: second; property: "y"; keys: [[0, 682], [0.8, 150]] }
+                    Track { target: second; property: "x"; keys: [[0, 1125], [0.8, 1150]] }
+                    Track { target: second; property: "y"; keys: [[0, 652], [0.8, 150]] }
                     Track { target: second; property: "scale"; keys: [[0, 1], [0.8, 0.5]] }
                     Track { target: second; property: "rotation"; keys: [[0, -620], [0.8, -720]] }
                     Track { target: sum; property: "opacity"; keys: [[0, 1], [0.3, 0]] }
