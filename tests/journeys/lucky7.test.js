@@ -24,15 +24,19 @@ journey('a round of Lucky 7, from the lobby to the payout', { seed: 4 }, async (
   game.expectLog(STORE_POPUP_MISSING);
 
   await game.tap('lucky7');
-  await game.wait(0.5);
+  await game.wait(0.5); // the popup reads its toggles as it starts
+  await game.tap('maxbuyin'); // to choose a seat and a buy-in at the table
   await game.tap('enter');
   await game.scene('GameScene');
   const table = game.account.table;
   assert.equal(table.kind.game_name, 'lucky7');
 
-  // With the largest buy-in chosen in the lobby, the server seats the player at once.
-  await game.until(() => table.seatOf(game.account));
+  // A free seat offers to sit once the table has said that the player may.
+  await game.until(({ texts }) => texts.some((text) => text.includes('Please take a seat')));
   if (SHOTS) await game.shot(`${SHOTS}/entered.png`);
+  await game.tap('TakeSeat');
+  await game.tap('takeseat');
+  await game.until(() => table.seatOf(game.account));
 
   // The next window: the areas can be tapped only by a player in the round.
   await game.until((view) => view.controls.some(({ names, enabled }) => enabled && names.includes('seven')), 60);
@@ -55,8 +59,12 @@ journey('a round of Lucky 7, from the lobby to the payout', { seed: 4 }, async (
   const roll = await rolled;
   const stacks = table.seated.map(({ stack }) => stackText(stack)).sort();
   assert.ok(roll.response.winners.some(({ uid }) => uid === game.account.uid));
-  await game.wait(1.4);
-  if (SHOTS) await game.shot(`${SHOTS}/rolled.png`);
+  if (SHOTS) {
+    await game.wait(0.5);
+    await game.shot(`${SHOTS}/throw.png`);
+    await game.wait(0.9);
+    await game.shot(`${SHOTS}/rolled.png`);
+  }
   await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(stacks));
   const history = (await game.read('lucky7_bets_Transform'));
   assert.ok(history.length > 0);

@@ -22,7 +22,8 @@ Row {
         width: 240
         height: 250
         radius: Theme.radius
-        color: "#33000000"
+        // Opaque for the same reason, in the felt's own shade.
+        color: "#3a2580"
         border { width: 3; color: Theme.chips }
 
         Rectangle {
@@ -40,6 +41,8 @@ Row {
             width: Math.min(implicitWidth, 180)
             padding: 14
             size: 30
+            // Opaque: a see-through lozenge shows a seam where the software renderer splits it.
+            tone: "#150d33"
             weight: Font.Bold
             color: Theme.chips
             text: "$0"
