@@ -71,6 +71,31 @@ TEST_F(Lucky7, ASevenLightsTheMiddleAreaAndTheHistoryKeepsTheLastTen) {
   EXPECT_EQ(highlights[1]->opacity(), 0) << "cleared five seconds after the roll";
 }
 
+TEST_F(Lucky7, TheTimerLineCountsInRealTimeAndGoesWithTheLastPlayer) {
+  EnterDiceTable("'user_ontable_chips':{'below':'200','above':'0','seven':'0'}");
+  ASSERT_EQ(Chips("below").size(), 2);
+  const ui::Label& line = *Board().hint_lucky_7_text;
+
+  Reply("ready_countdown", "{'seat':-1,'sec':3.5}");
+  Step();
+  EXPECT_TRUE(Table().elements->hint_lucky7->isVisible());
+  EXPECT_EQ(line.Text(), "Betting starts in 3 secs");
+  EXPECT_THAT(Chips("below"), IsEmpty()) << "cleared for the new round";
+
+  // Paused game time does not stop the window.
+  Clock::instance().SetTimeScale(0);
+  Reply("bettingTimer", "{'countdown':10}");
+  Advance(2);
+  Clock::instance().SetTimeScale(1);
+  EXPECT_EQ(line.Text(), "Betting ends in 7 secs");
+
+  for (const char* uid : {"bo", "cy", "me"}) {
+    Reply("unseat", "{'profile':" + Gamer(uid, 0, 0) + ",'look':{},'cmds':{'takeseat':true}}");
+    Settle();
+    EXPECT_EQ(Table().elements->hint_lucky7->isVisible(), QString(uid) != "me") << uid;
+  }
+}
+
 TEST_F(Lucky7, ABetThrowsAtMostThreeChipsAndCountsTheTotalsUp) {
   EnterDiceTable();
   Reply("bettingTimer", "{'countdown':10}");
