@@ -23,7 +23,7 @@ TableManager {
     nextBlindGO: blinds; currentBlindText: blinds.current
     nextBlindText: blinds.next; nextBlindTimerText: blinds.timer
 
-    lucky7Panel: diceControls
+    lucky7Panel: diceControls.betButtons; lucky7Board: diceControls
 
     beforeBetPanel: blackjack.beforeBet; afterBetPanel: blackjack.afterBet; insurancePanel: blackjack.insurance
     minBetBlackjackButton: blackjack.min; maxBetBlackjackButton: blackjack.max
@@ -47,9 +47,9 @@ TableManager {
         raiseTextOnPanel: actions.bubble; raiseTextOnPanelText: actions.bubble
         raiseMaxText: actions.maxText; allInParticleGO: actions.allInGlow
 
-        luckySevenABSPanel: areas; hint_lucky7: diceHint
+        luckySevenABSPanel: areas; hint_lucky7: diceControls.timerLine
         multiplierTexts: [areas.below.multiplier, areas.seven.multiplier, areas.above.multiplier]
-        betTransforms: [areas.above, areas.below, areas.seven]
+        betTransforms: [areas.above.chips, areas.below.chips, areas.seven.chips]
 
         dealerBlackjackTotalText: dealerTotal
 
@@ -107,7 +107,6 @@ TableManager {
                     Label { anchors.verticalCenter: parent.verticalCenter; textKey: "blackjack_dealer"; size: 26; color: Theme.quietText }
                     Pill { id: dealerTotal; size: 34; weight: Font.Bold }
                 }
-                Pill { id: diceHint; x: 960 - width / 2; y: 304; visible: false }
                 Pill {
                     id: thanks
                     readonly property Item heartStart: heartStart
@@ -163,7 +162,12 @@ TableManager {
             PreActionPanel { id: ahead }
             ActionPanel { id: actions }
             BlackjackPanel { id: blackjack }
-            Item { id: diceControls; anchors.fill: parent; visible: false }
+            Lucky7Board {
+                id: diceControls
+                atDiceTable: table.isDiceTable
+                betPotTexts: [areas.below.total, areas.above.total, areas.seven.total]
+                win_highlight_Lucky7: [areas.below.highlight, areas.seven.highlight, areas.above.highlight]
+            }
 
             Item { id: overTable; anchors.fill: parent }
 

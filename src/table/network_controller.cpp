@@ -19,8 +19,10 @@ struct Route {
   Pause pause = 0.0;
 };
 
-/// "bet" and "stand" each show a stake at the table types that have them.
+/// "bet" and "stand" show a stake at the table types that have them, and nothing elsewhere.
 void StakeAtTable(TableManager& table, const ReplyEnvelope& reply) {
+  if (IsTable(TableType::lucky7)) return table.Bet_Lucky_7(reply);  // which opens the gate first
+  Network().CanReadResponse_New(0);
   if (IsTable(TableType::blackjack)) table.Bet_Blackjack(reply);
 }
 
@@ -63,8 +65,12 @@ const Route kRoutes[] = {
     {"variationNeedReset", &TableManager::ResetVariationofAllPlayers},
 
     // Lucky 7 and blackjack.
-    {"bet", &StakeAtTable},
-    {"stand", &StakeAtTable},
+    {"ready_countdown", &TableManager::Lucky_7_CountdownTimer},
+    {"bettingTimer", &TableManager::BettingTimer_Lucky_7},
+    {"diceRoll", &TableManager::Dice_Roll_Lucky_7, kLeftToHandler},
+    {"luckyseven_winner", [](auto&, auto&) {}},
+    {"bet", &StakeAtTable, kLeftToHandler},
+    {"stand", &StakeAtTable, kLeftToHandler},
     {"insuranceTimer", &TableManager::Insurance_MoveTurn},
     {"seeDealerCard", &TableManager::DealDealerCards},
     {"blackJackGameOver", &TableManager::GameOver_Blackjack},

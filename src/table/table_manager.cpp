@@ -84,6 +84,7 @@ void TableManager::UpdateTableData_Look(const JsonValue& look) {
   elements->blindsOnTableText->SetText(Chips(small_blind) + '/' + Chips(big_blind));
   elements->tableTypeText->SetText(Constants::GetTableTypeName());
   if (IsTable(TableType::variation)) AssignVariationType(tableNameType);
+  if (IsTable(TableType::lucky7)) lucky7Board->ApplyLook(look);
 
   for (const JsonValue& code : look["shared_cards"]) AddSharedCard(CardCode(code));
   elements->potGO->setVisible(tablePot > 0 && !IsTable(TableType::lucky7) && !sharedCards_.empty());

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "table/betting_prompt.h"
+#include "table/lucky7/lucky7_board.h"
 #include "table/network_controller.h"
 #include "table/panels/exit_panel.h"
 #include "table/panels/table_details.h"
@@ -308,10 +309,18 @@ class TableManager : public Component, public SeatHost {
   /// Part of hiding the action panels, at every table.
   void HideBlackjackPanels();
 
-  // Lucky 7.
+  // Lucky 7: lucky7/dice_table.cpp.
  public:
   /// The controls with which the local player bets.
   SCENE_FIELD(QQuickItem, lucky7Panel)
+  SCENE_FIELD(quellmoor::Lucky7Board, lucky7Board)
+
+  void Lucky_7_CountdownTimer(const ReplyEnvelope& reply);
+  void BettingTimer_Lucky_7(const ReplyEnvelope& reply);
+  /// Also "stand" at this table. Opens the gate itself, first.
+  void Bet_Lucky_7(const ReplyEnvelope& reply);
+  /// Leaves the gate to the dice, which open it once they have shown the result.
+  void Dice_Roll_Lucky_7(const ReplyEnvelope& reply);
 
  private:
   QPointF GetLucky7BetPosition(const QString& bet) const override {

@@ -36,7 +36,9 @@ void TableUIElements::GameOverPotWinner(const PlayerController& seat, qint64 amo
 
 QPointF TableUIElements::GetLucky7BetPosition(const QString& bet) const {
   static const QStringList kAreas{"above", "below", "seven"};
-  return WorldPosition(betTransforms[kAreas.indexOf(bet)]);
+  const qsizetype area = kAreas.indexOf(bet);
+  if (area < 0) throw std::invalid_argument("no bet area " + bet.toStdString());
+  return WorldPosition(At(betTransforms, area));
 }
 
 void TableUIElements::OpenGiftPanel() {
