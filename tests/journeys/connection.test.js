@@ -4,7 +4,6 @@ const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const { journey } = require('./support/journey');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
 const NO_CONNECTION = 'Extras/NoConnection';
 const DIALOG = 'Extras/Title_Popup_General';
 
@@ -22,7 +21,6 @@ const refuse = (world, game, message) =>
 journey('requests arrive as envelopes, and a bad reply costs only itself', async (world) => {
   const { server } = world;
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
 
   const [login] = server.requests;
   assert.deepEqual(Object.keys(login), ['event', 'data']);
@@ -53,7 +51,6 @@ journey('requests arrive as envelopes, and a bad reply costs only itself', async
 
 journey('a drop shows the popup and recovers once, and a logout is no drop', { speed: 2 }, async (world) => {
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
 
   // The popup stands for at least the 2 s before the recovery signs in again.
   world.server.drop();
@@ -78,7 +75,6 @@ journey('a drop shows the popup and recovers once, and a logout is no drop', { s
 
 journey('every error code does what its row says', { speed: 2 }, async (world) => {
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
 
   for (const [code, text] of [
     ['invalidUsername', 'That username is not allowed.'],

@@ -8,7 +8,6 @@ const { journey } = require('./support/journey');
 const { playToPayout, sitDown } = require('./support/payout');
 const { usable } = require('./support/table');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 const SHOTS = process.env.QUELLMOOR_SHOTS;
 
 /** The faces on the table, as "Cards/SUIT/RANK" with the suits 0 diamonds, 1 clubs, 2 hearts, 3 spades. */
@@ -44,7 +43,6 @@ for (const { events, toggle, name, title, card = () => true, view: checkView = (
     world.server.eventGames = events;
     Object.assign(world.server.tables.knobs, { bots: 2, botSeconds: 0.4 });
     const game = await world.signIn({ account: { chips: 5_000_000 } });
-    game.expectLog(STORE_POPUP_MISSING);
 
     await game.tap('events');
     await game.wait(0.5); // the popup reads its toggles as it starts

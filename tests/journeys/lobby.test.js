@@ -3,12 +3,9 @@
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
-
 journey('a new player picks a username, and the next start signs in by itself', async (world) => {
   world.server.accounts.create({ uid: 'earlier', username: 'Ada' });
   const game = await world.launch();
-  game.expectLog(STORE_POPUP_MISSING);
   await game.tap('guest');
   await game.popup('Extras/Title_Popup_Username');
 
@@ -28,7 +25,6 @@ journey('a new player picks a username, and the next start signs in by itself', 
 
 journey('a drop on the menu signs in again', async (world) => {
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
   game.account.chips = 777000;
   world.server.drop();
   await game.until(() => world.sent('login').length === 2);
@@ -40,7 +36,6 @@ journey('a drop on the menu signs in again', async (world) => {
 
 journey('a confirmed language signs out, and it survives a restart as the switches do', async (world) => {
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
   await game.tap('settings');
   await game.tap('handStrengthButton');
   await game.tap('OpenLanguagePanel');
@@ -53,7 +48,6 @@ journey('a confirmed language signs out, and it survives a restart as the switch
   await game.quit();
 
   const again = await world.launch({ data: game.data });
-  again.expectLog(STORE_POPUP_MISSING);
   await again.tap('guest');
   await again.reachMenu();
   await again.tap('holdem');
@@ -64,7 +58,6 @@ journey('a confirmed language signs out, and it survives a restart as the switch
 
 journey('each table selection asks for the table chosen, and a refusal lifts the overlay', async (world) => {
   const game = await world.signIn({ account: { exp: 250, chips: 5000000 } });
-  game.expectLog(STORE_POPUP_MISSING);
   const { games, eventGames } = world.server;
   /** The kinds of a listing that the toggles leave, cheapest first. */
   const kinds = (listing, { seats, timer, key = 'small_blind' } = {}) => games[listing]

@@ -5,7 +5,6 @@
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 const SHOTS = process.env.QUELLMOOR_SHOTS;
 
 /** The stacks that the seats show, in any order. */
@@ -21,7 +20,6 @@ journey('a round of Lucky 7, from the lobby to the payout', { seed: 4 }, async (
   // Sevens twice: the first roll may come before the player is seated.
   Object.assign(server.tables.knobs, { bots: 2, turnSeconds: 14, dice: [[3, 4], [3, 4], [3, 4]] });
   const game = await world.signIn({ account: { chips: 100_000 } });
-  game.expectLog(STORE_POPUP_MISSING);
 
   await game.tap('lucky7');
   await game.wait(0.5); // the popup reads its toggles as it starts

@@ -7,11 +7,9 @@ const { journey } = require('./support/journey');
 const { RESULT_POPUP, botMove, longChips, playUntil, shortChips } = require('./support/sitngo');
 
 const PRIVATE_POPUP = 'PrivateTable/CreateAndJoinPrivateTablePanel';
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
 
 async function player(world, account) {
   const game = await world.signIn({ account: { chips: 50000, gems: 100, ...account } });
-  game.expectLog(STORE_POPUP_MISSING);
   return game;
 }
 

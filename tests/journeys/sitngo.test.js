@@ -6,13 +6,10 @@ const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 const { RESULT_POPUP, botMove, longChips, playUntil, shortChips } = require('./support/sitngo');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
-
 journey('a Sit-n-Go from the lobby plays to its result, and the chips on screen are the server\'s', { seed: 4 }, async (world) => {
   const { server } = world;
   Object.assign(server.tables.knobs, { botSeconds: 0.3, levelSeconds: 40 });
   const game = await world.signIn({ account: { exp: 250, chips: 100000 } });
-  game.expectLog(STORE_POPUP_MISSING);
 
   await game.tap('sitandgo');
   await game.popup('_GameTypes/SitNGo_SelectCoins_Popup');

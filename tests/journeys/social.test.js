@@ -4,13 +4,11 @@ const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
 const { enterTable } = require('./support/table');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads)\//;
 const REQUEST = 'sent you a friend request';
 
 /** Signs a player in whose chips put them at the top of the chips board, if `chips` are many. */
 async function player(world, chips = 50000) {
   const game = await world.signIn({ account: { chips } });
-  game.expectLog(STORE_POPUP_MISSING);
   return game;
 }
 
@@ -68,7 +66,6 @@ journey('two players become friends, invite, join, watch and unfriend', async (w
   await bob.quit();
   await friendSays(ada, account.username, 'Offline');
   bob = await world.launch({ data: bob.data });
-  bob.expectLog(STORE_POPUP_MISSING);
   bob.account = account;
   await bob.reachMenu();
   await friendSays(ada, account.username, 'In the lobby');
@@ -97,7 +94,6 @@ journey('two players become friends, invite, join, watch and unfriend', async (w
   // Back on the menu she watches Bob's table.
   await ada.quit();
   const again = await world.launch({ data: ada.data });
-  again.expectLog(STORE_POPUP_MISSING);
   await again.reachMenu();
   await friendSays(again, bob.account.username, atTable);
   await tapInRow(again, bob.account.username, 'spectate');
@@ -107,7 +103,6 @@ journey('two players become friends, invite, join, watch and unfriend', async (w
 
   // And at last she unfriends him.
   const last = await world.launch({ data: ada.data });
-  last.expectLog(STORE_POPUP_MISSING);
   await last.reachMenu();
   await friendSays(last, bob.account.username, atTable);
   await tapInRow(last, bob.account.username, 'removefriend');

@@ -7,7 +7,6 @@ const { shownStacks, stackText } = require('./support/payout');
 const { enterTable, myTurn, usable } = require('./support/table');
 
 // The store's popups and the level-up reward, which a long run reaches, are built elsewhere.
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 /** CI plays a short form; QUELLMOOR_TABLE_HANDS=200 plays the long one. */
 const HANDS = Number(process.env.QUELLMOOR_TABLE_HANDS ?? 20);
 
@@ -116,7 +115,6 @@ async function playHands(world, game, table, hands, player) {
 journey('hand after hand of Hold\'em and Omaha, the stacks on screen are the server\'s', { seed: 3 }, async (world) => {
   Object.assign(world.server.tables.knobs, { botSeconds: 0.4 });
   const game = await world.signIn({ account: { chips: 5_000_000 } });
-  game.expectLog(STORE_POPUP_MISSING);
   const player = new Player(game);
 
   const holdem = await enterTable(world, game, { name: 'holdem', seats: 9, buyInMax: true, autoReBuy: true });
@@ -139,7 +137,6 @@ journey('hand after hand of Hold\'em and Omaha, the stacks on screen are the ser
 journey('a drop in the middle of a hand returns the player to the seat as it was', { seed: 5 }, async (world) => {
   Object.assign(world.server.tables.knobs, { bots: 3, botSeconds: 0.4, turnSeconds: 60 });
   const game = await world.signIn();
-  game.expectLog(STORE_POPUP_MISSING);
   await enterTable(world, game, { name: 'holdem', seats: 5, buyInMax: true });
 
   // Into the hand: call once, then wait for the next turn.

@@ -7,14 +7,12 @@ const { journey } = require('./support/journey');
 const { playToPayout, sitDown } = require('./support/payout');
 const { usable } = require('./support/table');
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 const PICKER = '_GameTypes/SelectVariation';
 const SHOTS = process.env.QUELLMOOR_SHOTS;
 
 journey('the dealer picks the game of a dealer\'s-choice table and plays it out', { seed: 4 }, async (world) => {
   Object.assign(world.server.tables.knobs, { bots: 2, botSeconds: 0.4 });
   const game = await world.signIn({ account: { chips: 5_000_000 } });
-  game.expectLog(STORE_POPUP_MISSING);
 
   await game.tap('variation');
   await game.wait(0.5); // the popup reads its toggles as it starts
@@ -73,7 +71,6 @@ journey('a private dealer\'s-choice table is hosted, joined by its code and play
   Object.assign(world.server.tables.knobs, { bots: 0 });
   const [ada, bob] = [await world.signIn({ account: { chips: 50000, gems: 100 } }),
     await world.signIn({ account: { chips: 50000, gems: 100 } })];
-  for (const game of [ada, bob]) game.expectLog(STORE_POPUP_MISSING);
 
   await ada.tap('privateTable');
   await ada.popup('PrivateTable/CreateAndJoinPrivateTablePanel');
