@@ -64,7 +64,9 @@ TEST_F(TableTalk, TypedChatIsShownAsItCameAndStaysInsideItsBubble) {
     Reply("say", QString("{'uid':'bo','msg':'%1'}").arg(line));
     Settle();
     PlayerController& seat = Seat(0);
-    ui::Label* text = seat.leftChatBubble->isVisible() ? seat.leftChatText : seat.rightChatText;
+    QQuickItem* bubble =
+        seat.leftChatBubble->isVisible() ? seat.leftChatBubble : seat.rightChatBubble;
+    ui::Label* text = bubble == seat.leftChatBubble ? seat.leftChatText : seat.rightChatText;
     EXPECT_EQ(text->Text(), line);
     EXPECT_EQ(text->body->property("textFormat").toInt(), Qt::PlainText);
     const double drawnWidth = text->body->property("contentWidth").toDouble() * text->body->scale();
@@ -72,6 +74,10 @@ TEST_F(TableTalk, TypedChatIsShownAsItCameAndStaysInsideItsBubble) {
         text->body->property("contentHeight").toDouble() * text->body->scale();
     EXPECT_LE(drawnWidth, text->width() + 1) << line.toStdString();
     EXPECT_LE(drawnHeight, text->height() + 1) << line.toStdString();
+    const QRectF inBubble =
+        text->mapRectToItem(bubble, QRectF(0, 0, text->width(), text->height()));
+    EXPECT_TRUE(QRectF(0, 0, bubble->width(), bubble->height()).contains(inBubble))
+        << line.toStdString();
   }
 }
 
