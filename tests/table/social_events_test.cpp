@@ -98,6 +98,15 @@ TEST_F(TableTalk, AGiftFliesToItsReceiverAndTheSendersBalanceIsTheServers) {
   EXPECT_EQ(LocalPlayer().mainchips, "8750");
   Advance(1.5);
   EXPECT_EQ(Seat(0).giftTransform->childItems().size(), 1);
+
+  // A receiver who is not seated here: no gift is left lying on the table.
+  const auto lying = [this] { return Table().felt->chipParent->childItems().size(); };
+  const auto before = lying();
+  Reply("send_gift", "{'uid':'me','to':'zed','id':'3','mainchips':'8500'}");
+  Settle();
+  Advance(1.5);
+  EXPECT_EQ(LocalPlayer().mainchips, "8500");
+  EXPECT_EQ(lying(), before);
 }
 
 TEST_F(TableTalk, TheGiftPanelSendsAGiftThatThePlayersChipsCover) {
