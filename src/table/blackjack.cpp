@@ -5,15 +5,16 @@ namespace {
 
 constexpr auto kNone = "null";
 
-/// "Min 100": the caption, then the amount in short. Throws when the amount is no number.
-QString AmountLabel(const char* key, const QString& amount) {
-  return GetLocalisedString(key) + ' ' + CoinsFormat_Short(ParseLong(amount));
+/// "Min 100": the caption, then the amount in short, in every language. Throws when the amount is
+/// no number.
+QString AmountLabel(const QString& caption, const QString& amount) {
+  return caption + ' ' + CoinsFormat_Short(ParseLong(amount));
 }
 
 /// A choice that the prompt may leave out: without an amount its button cannot be tapped.
-void OfferAmount(ui::Button& button, const char* key, const QString& amount) {
+void OfferAmount(ui::Button& button, const QString& caption, const QString& amount) {
   const bool offered = amount != kNone;
-  button.label->SetText(offered ? AmountLabel(key, amount) : GetLocalisedString(key));
+  button.label->SetText(offered ? AmountLabel(caption, amount) : caption);
   button.SetInteractable(offered);
 }
 
@@ -32,11 +33,11 @@ void TableManager::BlackjackMoveturn(const ReplyEnvelope& reply) {
   // Every amount is read before the screen changes, so that a prompt that cannot be shown leaves
   // the table as it was.
   if (_stand) {
-    OfferAmount(*doubleBetBlackjackButton, "blackjack_double", _double);
+    OfferAmount(*doubleBetBlackjackButton, "Double", _double);
   } else {
-    const QString minimum = AmountLabel("blackjack_min", _minCoins);
-    const QString maximum = AmountLabel("blackjack_max", _maxCoins);
-    OfferAmount(*repeatBetBlackjackButton, "blackjack_repeat", _repeatCoins);
+    const QString minimum = AmountLabel("Min", _minCoins);
+    const QString maximum = AmountLabel("Max", _maxCoins);
+    OfferAmount(*repeatBetBlackjackButton, "Repeat", _repeatCoins);
     minBetBlackjackButton->label->SetText(minimum);
     maxBetBlackjackButton->label->SetText(maximum);
   }

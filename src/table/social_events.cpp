@@ -43,15 +43,15 @@ void TableManager::SendGifts(const ReplyEnvelope& reply) {
     LocalPlayer().mainchips =
         STRING_ParseAndGetValue(response, "mainchips", LocalPlayer().mainchips);
   }
+  // A gift for a player who is not seated here would have nowhere to land.
   PlayerController* receiver = FindPlayerFromUserID(STRING_ParseAndGetValue(response, "to"));
+  if (!receiver) return;
   QQuickItem* gift = sender->SendGiftResponse(STRING_ParseAndGetValue(response, "id"));
   SetWorldPosition(gift, WorldPosition(sender->giftTransform));
-  Sequence flight(gift);
-  flight.Append(tween::Scale(gift, 1, kGiftGrowSeconds));
-  if (receiver) {
-    flight.Append(tween::Move(gift, WorldPosition(receiver->giftTransform), kGiftFlightSeconds))
-        .OnComplete(receiver, [receiver, gift] { receiver->ClearGifts(gift); });
-  }
+  Sequence(gift)
+      .Append(tween::Scale(gift, 1, kGiftGrowSeconds))
+      .Append(tween::Move(gift, WorldPosition(receiver->giftTransform), kGiftFlightSeconds))
+      .OnComplete(receiver, [receiver, gift] { receiver->ClearGifts(gift); });
 }
 
 void TableManager::ShowDealerTip(const ReplyEnvelope& reply) {

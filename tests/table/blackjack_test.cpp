@@ -78,6 +78,8 @@ TEST_F(Blackjack, TheBetChoicesOfferRepeatOnlyWhenThereIsAnAmount) {
 }
 
 TEST_F(Blackjack, ThePlayChoicesOfferDoubleOnlyWhenThereIsAnAmount) {
+  // The captions of the amounts are the same in every language.
+  Localisation::instance().SetLanguage("es");
   PlayTurn("'200'");
   EXPECT_THAT(Panels(), ElementsAre(false, true, false, false));
   EXPECT_TRUE(Table().doubleBetBlackjackButton->interactable());
@@ -89,6 +91,9 @@ TEST_F(Blackjack, ThePlayChoicesOfferDoubleOnlyWhenThereIsAnAmount) {
   EXPECT_FALSE(Table().doubleBetBlackjackButton->interactable());
   EXPECT_EQ(Table().doubleBetBlackjackButton->label->Text(), "Double");
   EXPECT_THAT(TakeWarnings(), IsEmpty());
+  BetTurn("'300'");
+  EXPECT_EQ(Table().minBetBlackjackButton->label->Text(), "Min 100");
+  EXPECT_EQ(Table().repeatBetBlackjackButton->label->Text(), "Repeat 300");
 
   for (const char* move : {"stand", "hit", "split"}) {
     PlayTurn("'1500'");

@@ -64,7 +64,9 @@ TEST_F(TableTalk, TypedChatIsShownAsItCameAndStaysInsideItsBubble) {
     Reply("say", QString("{'uid':'bo','msg':'%1'}").arg(line));
     Settle();
     PlayerController& seat = Seat(0);
-    ui::Label* text = seat.leftChatBubble->isVisible() ? seat.leftChatText : seat.rightChatText;
+    QQuickItem* bubble =
+        seat.leftChatBubble->isVisible() ? seat.leftChatBubble : seat.rightChatBubble;
+    ui::Label* text = bubble == seat.leftChatBubble ? seat.leftChatText : seat.rightChatText;
     EXPECT_EQ(text->Text(), line);
     EXPECT_EQ(text->body->property("textFormat").toInt(), Qt::PlainText);
     const double drawnWidth = text->body->property("contentWidth").toDouble() * text->body->scale();
@@ -72,6 +74,10 @@ TEST_F(TableTalk, TypedChatIsShownAsItCameAndStaysInsideItsBubble) {
         text->body->property("contentHeight").toDouble() * text->body->scale();
     EXPECT_LE(drawnWidth, text->width() + 1) << line.toStdString();
     EXPECT_LE(drawnHeight, text->height() + 1) << line.toStdString();
+    const QRectF inBubble =
+        text->mapRectToItem(bubble, QRectF(0, 0, text->width(), text->height()));
+    EXPECT_TRUE(QRectF(0, 0, bubble->width(), bubble->height()).contains(inBubble))
+        << line.toStdString();
   }
 }
 
@@ -92,6 +98,15 @@ TEST_F(TableTalk, AGiftFliesToItsReceiverAndTheSendersBalanceIsTheServers) {
   EXPECT_EQ(LocalPlayer().mainchips, "8750");
   Advance(1.5);
   EXPECT_EQ(Seat(0).giftTransform->childItems().size(), 1);
+
+  // A receiver who is not seated here: no gift is left lying on the table.
+  const auto lying = [this] { return Table().felt->chipParent->childItems().size(); };
+  const auto before = lying();
+  Reply("send_gift", "{'uid':'me','to':'zed','id':'3','mainchips':'8500'}");
+  Settle();
+  Advance(1.5);
+  EXPECT_EQ(LocalPlayer().mainchips, "8500");
+  EXPECT_EQ(lying(), before);
 }
 
 TEST_F(TableTalk, TheGiftPanelSendsAGiftThatThePlayersChipsCover) {

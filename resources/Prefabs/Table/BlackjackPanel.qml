@@ -28,7 +28,7 @@ Item {
     Choices {
         id: beforeBet
 
-        Action { id: repeat; tone: Theme.neutral; textKey: "blackjack_repeat"; calls: "BetBlackjack_Repeat" }
+        Action { id: repeat; tone: Theme.neutral; text: "Repeat"; calls: "BetBlackjack_Repeat" }
         Action { id: min; calls: "BetBlackjack_Min" }
         Action { id: max; tone: Theme.bet; calls: "BetBlackjack_Max" }
     }
@@ -36,7 +36,7 @@ Item {
         id: afterBet
 
         Action { id: split; tone: Theme.info; textKey: "blackjack_split"; calls: "SplitBlackjack" }
-        Action { id: doubleDown; tone: Theme.bet; textKey: "blackjack_double"; calls: "DoubleBlackjack" }
+        Action { id: doubleDown; tone: Theme.bet; text: "Double"; calls: "DoubleBlackjack" }
         Action { id: hit; textKey: "blackjack_hit"; calls: "HitBlackjack" }
         Action { id: stand; tone: Theme.stop; textKey: "blackjack_stand"; calls: "StandBlackjack" }
     }
