@@ -81,8 +81,10 @@ journey('rounds of blackjack from the events button end with the server\'s stack
   await game.scene('GameScene');
   assert.equal(game.account.table.name, 'blackjack');
 
-  // An eleven against the dealer's ace: insurance, then a card and no more.
+  // An eleven against the dealer's ace: insurance, then a card and no more. The next round's cards
+  // are queued now, since that round may be dealt as soon as this one has been paid.
   server.tables.knobs.deals.push({ hands: { [uid]: '6s 5d' }, board: 'Ah' });
+  server.tables.knobs.deals.push({ hands: { [uid]: '8s 8d' }, board: '9c' });
   let hits = 0;
   const first = await playRound(world, game, {
     bet: 'minBetBlackjackButton',
@@ -95,7 +97,6 @@ journey('rounds of blackjack from the events button end with the server\'s stack
   assert.equal(world.sent('hit').length, 1);
 
   // The same bet again, and a pair of eights split, the first hand doubled.
-  server.tables.knobs.deals.push({ hands: { [uid]: '8s 8d' }, board: '9c' });
   const second = await playRound(world, game, {
     bet: 'repeatBetBlackjackButton',
     // Split stays tappable whatever the prompt says, and the server would refuse it.
