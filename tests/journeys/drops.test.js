@@ -14,7 +14,7 @@ const { shortChips } = require('./support/sitngo');
 const { usable } = require('./support/table');
 const { Random } = require('../../tools/devserver/random');
 
-const CASES = Number(process.env.QUELLMOOR_DROPS ?? 6);
+const CASES = Number(process.env.QUELLMOOR_DROPS ?? 9);
 const [SHARD, SHARDS] = (process.env.QUELLMOOR_DROPS_SHARD ?? '0/1').split('/').map(Number);
 const FIRST_SEED = Number(process.env.QUELLMOOR_DROPS_SEED ?? 1);
 
@@ -40,10 +40,13 @@ const MENU_POPUPS = [['inbox', 'Extras/InboxPanel'], ['settings', null], ['holde
 
 const sleep = (seconds) => new Promise((resolve) => { setTimeout(resolve, seconds * 1000); });
 
-/** The case of that seed: its phase, kind and the moments it waits for, all chosen up front. */
+/**
+ * The case of that seed: its kind and the moments it waits for, chosen up front. The phases take
+ * turns, so that even the short form visits every one.
+ */
 function caseOf(seed) {
   const random = new Random(seed * 7919);
-  const phase = random.pick(PHASES);
+  const phase = PHASES[(seed - 1) % PHASES.length];
   const http = phase === 'version' || phase === 'listings';
   return {
     seed,
@@ -54,6 +57,7 @@ function caseOf(seed) {
     stallSeconds: phase === 'version' && random.next() < 0.5 ? VERSION_PATIENCE + 2 : 1 + 3 * random.next(),
     delay: random.next(),
     again: random.next(),
+    answered: random.next() < 0.5,
     popup: random.pick(MENU_POPUPS),
     seated: random.next() < 0.75,
     chips: 1_000_000 + 1000 * random.between(0, 3000),
@@ -166,13 +170,22 @@ async function play(world, spec) {
   }
 
   if (phase === 'connecting' || phase === 'login') {
-    // On the first connection, or once the login has been answered.
-    const moment = phase === 'connecting' ? once(server.io, 'connection') : once(server, 'online');
-    const game = await world.launchReturning({ account });
+    // On the first connection, as the login is being answered, or once it has been. The middle
+    // one acts within the server's handling, before the answer leaves.
+    const [emitter, event] = phase === 'connecting' ? [server.io, 'connection'] : [server, spec.answered ? 'online' : 'login'];
+    const atOnce = phase === 'login' && !spec.answered;
+    let game = null;
+    let lost = null;
+    emitter.once(event, () => {
+      lost = (async () => {
+        if (!atOnce) await sleep(0.5 * delay);
+        await loseConnection(world, game, spec);
+      })();
+    });
+    game = await world.launchReturning({ account });
     game.expectLog(STORE_POPUP_MISSING);
-    await moment;
-    await sleep(0.5 * delay);
-    await loseConnection(world, game, spec);
+    while (!lost) await sleep(0.05);
+    await lost;
     return signedInAgain(world, game);
   }
 
@@ -222,7 +235,7 @@ async function play(world, spec) {
 const cases = Array.from({ length: CASES }, (_, index) => caseOf(FIRST_SEED + index))
   .filter((_, index) => index % SHARDS === SHARD);
 for (const spec of cases) {
-  const name = `seed ${spec.seed}: ${spec.kind} ${spec.phase === 'listings' ? spec.path : 'at'} ${spec.phase}`;
+  const name = `seed ${spec.seed}: ${spec.kind} at ${spec.phase}${spec.phase === 'listings' ? ` of ${spec.path}` : ''}`;
   journey(name, { seed: spec.seed, socketOptions: PINGS }, async (world) => {
     Object.assign(world.server.tables.knobs, { botSeconds: 0.4, turnSeconds: 60 });
     await play(world, spec);
