@@ -1,4 +1,4 @@
-// Lost connections at random moments of a session, from the version check to the showdown.
+// Lost connections at random moments of a game, from the version check to the showdown.
 //
 // Each case is seeded. It picks a moment and a way of losing the connection, and checks the end:
 // before the sign-in, the start-up's own message or dialog; after it, the player signed in again, at
@@ -121,15 +121,25 @@ async function signedInAgain(world, game, { places: before = new Map() } = {}) {
     return menuShowsBalance(game);
   }
 
-  // Played to the next payout, the table shows the server's stacks, and nobody has moved.
-  await playToPayout(world, game);
-  const places = await namePlaces(game);
-  for (const [name, place] of before) {
-    if (places.has(name)) assert.equal(places.get(name), place, `${name} has moved`);
-  }
-  // The local seat says "You" in place of the name.
-  const mine = (await game.look()).texts.filter((text) => text === 'You').length;
-  assert.equal(mine, game.account.table.seatOf(game.account) ? 1 : 0, 'the client shows its own seat as the server has it');
+  // Played to the next payout, the table shows the server's stacks, nobody has moved, and the
+  // local seat says "You" in place of the name if the server had the player seated at the payout
+  // (a stack that is spent is stood up at once, but the news of it is held).
+  const { server } = world;
+  let seated = null;
+  const watch = ({ event }) => {
+    if (event === 'gameover') seated = Boolean(game.account.table?.seatOf(game.account));
+  };
+  server.on('sent', watch);
+  await playToPayout(world, game, {
+    settled: async () => {
+      const places = await namePlaces(game);
+      for (const [name, place] of before) {
+        if (places.has(name)) assert.equal(places.get(name), place, `${name} has moved`);
+      }
+      const mine = (await game.look()).texts.filter((text) => text === 'You').length;
+      assert.equal(mine, seated ? 1 : 0, 'the seat as the server has it');
+    },
+  }).finally(() => server.off('sent', watch));
 }
 
 /** Takes the player to the cheapest Hold'em table through the lobby. */
@@ -141,27 +151,27 @@ async function enterHoldem(game, seated) {
 }
 
 /** Runs one case. Gives nothing; fails on a wrong end. */
-async function play(world, spec) {
+async function play(world, plan) {
   const { server } = world;
-  const { phase, kind, delay } = spec;
+  const { phase, kind, delay } = plan;
   const account = { chips: 5_000_000 };
 
   if (phase === 'version' || phase === 'listings') {
-    if (kind === 'cut') server.brokenListings.add(spec.path);
+    if (kind === 'cut') server.brokenListings.add(plan.path);
     else {
       server.on('listing', function hold(path) {
-        if (path !== spec.path) return;
+        if (path !== plan.path) return;
         server.off('listing', hold);
         const release = server.stall();
-        setTimeout(release, spec.stallSeconds * 1000);
+        setTimeout(release, plan.stallSeconds * 1000);
       });
     }
     const game = await world.launchReturning({ account });
     game.expectLog(STORE_POPUP_MISSING);
-    if (phase === 'version' && (kind === 'cut' || spec.stallSeconds > VERSION_PATIENCE)) {
+    if (phase === 'version' && (kind === 'cut' || plan.stallSeconds > VERSION_PATIENCE)) {
       return game.sees(MAINTENANCE);
     }
-    if (kind === 'cut' && NEEDED.includes(spec.path)) {
+    if (kind === 'cut' && NEEDED.includes(plan.path)) {
       await game.sees(FAILURE);
       await game.wait(3);
       return assert.equal((await game.look()).scene, 'StartScene');
@@ -172,14 +182,14 @@ async function play(world, spec) {
   if (phase === 'connecting' || phase === 'login') {
     // On the first connection, as the login is being answered, or once it has been. The middle
     // one acts within the server's handling, before the answer leaves.
-    const [emitter, event] = phase === 'connecting' ? [server.io, 'connection'] : [server, spec.answered ? 'online' : 'login'];
-    const atOnce = phase === 'login' && !spec.answered;
+    const [emitter, event] = phase === 'connecting' ? [server.io, 'connection'] : [server, plan.answered ? 'online' : 'login'];
+    const atOnce = phase === 'login' && !plan.answered;
     let game = null;
     let lost = null;
     emitter.once(event, () => {
       lost = (async () => {
         if (!atOnce) await sleep(0.5 * delay);
-        await loseConnection(world, game, spec);
+        await loseConnection(world, game, plan);
       })();
     });
     game = await world.launchReturning({ account });
@@ -193,12 +203,12 @@ async function play(world, spec) {
   game.expectLog(STORE_POPUP_MISSING);
   if (phase === 'menu' || phase === 'menuPopup') {
     if (phase === 'menuPopup') {
-      const [button, popup] = spec.popup;
+      const [button, popup] = plan.popup;
       await game.tap(button);
       if (popup) await game.popup(popup);
     }
     await game.wait(3 * delay);
-    await loseConnection(world, game, spec);
+    await loseConnection(world, game, plan);
     return signedInAgain(world, game);
   }
 
@@ -210,10 +220,10 @@ async function play(world, spec) {
         resolve();
       });
     });
-    await enterHoldem(game, spec.seated);
+    await enterHoldem(game, plan.seated);
     await entered;
     await sleep(1.5 * delay);
-    await loseConnection(world, game, spec);
+    await loseConnection(world, game, plan);
     return signedInAgain(world, game);
   }
 
@@ -228,16 +238,16 @@ async function play(world, spec) {
   server.off('sent', watch);
   await playFor(game, (phase === 'hand' ? 5 : 3) * delay);
   const places = await namePlaces(game);
-  await loseConnection(world, game, spec);
+  await loseConnection(world, game, plan);
   return signedInAgain(world, game, { places });
 }
 
 const cases = Array.from({ length: CASES }, (_, index) => caseOf(FIRST_SEED + index))
   .filter((_, index) => index % SHARDS === SHARD);
-for (const spec of cases) {
-  const name = `seed ${spec.seed}: ${spec.kind} at ${spec.phase}${spec.phase === 'listings' ? ` of ${spec.path}` : ''}`;
-  journey(name, { seed: spec.seed, socketOptions: PINGS }, async (world) => {
+for (const plan of cases) {
+  const name = `seed ${plan.seed}: ${plan.kind} at ${plan.phase}${plan.phase === 'listings' ? ` of ${plan.path}` : ''}`;
+  journey(name, { seed: plan.seed, socketOptions: PINGS }, async (world) => {
     Object.assign(world.server.tables.knobs, { botSeconds: 0.4, turnSeconds: 60 });
-    await play(world, spec);
+    await play(world, plan);
   });
 }
