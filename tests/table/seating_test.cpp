@@ -26,6 +26,9 @@ TEST_F(Seating, EachEntryBuildsTheTableAnewFromTheLook) {
     EXPECT_EQ(Table().playersList_Count.size(), 2) << event;
     EXPECT_EQ(VisibleChildren(Table().felt->sharedCardParent), 2) << event;
     EXPECT_TRUE(Table().elements->potGO->isVisible()) << event;
+    // The local seat says "You" in place of the name, also when it is restored.
+    EXPECT_FALSE(Seat(4).playerNameText->isVisible()) << event;
+    EXPECT_TRUE(Seat(0).playerNameText->isVisible()) << event;
   }
 
   Enter(Look(5, Gamer("bo", 1)));

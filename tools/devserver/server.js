@@ -24,6 +24,7 @@ const PORT = 7001;
  *   online (account)             that reply has been sent
  *   offline (account)            the player's connection has ended
  *   served (account, event)      a request has been answered with success
+ *   listing (path)               a listing has been asked for, before it is held or served
  */
 class DevServer extends EventEmitter {
   #timers = new Set();
@@ -57,8 +58,10 @@ class DevServer extends EventEmitter {
 
   async start() {
     const { key, cert } = this.credentials;
-    this.http = https.createServer({ key, cert }, (request, response) =>
-      this.#whenRunning(() => this.#serveListing(request, response)));
+    this.http = https.createServer({ key, cert }, (request, response) => {
+      this.emit('listing', request.url);
+      this.#whenRunning(() => this.#serveListing(request, response));
+    });
     this.io = new socketIo.Server(this.http, { transports: ['websocket'], serveClient: false, ...this.socketOptions });
     this.io.on('connection', (socket) => {
       socket.on('rpc', (payload) => this.#whenRunning(() => this.#serveRequest(socket, payload)));
@@ -135,6 +138,17 @@ class DevServer extends EventEmitter {
   /** For tests: cuts every socket without a goodbye. */
   drop() {
     for (const socket of this.io.sockets.sockets.values()) socket.conn.transport.socket.terminate();
+  }
+
+  /**
+   * For tests: every socket goes quiet, pings too, as a connection does that has died on the way.
+   * The returned function lets through what was written meanwhile.
+   */
+  silence() {
+    // Engine.IO writes through the TLS stream of each websocket; a cork holds it all back.
+    const streams = [...this.io.sockets.sockets.values()].map((socket) => socket.conn.transport.socket._socket);
+    for (const stream of streams) stream.cork();
+    return () => streams.forEach((stream) => stream.uncork());
   }
 
   #whenRunning(action) {

@@ -63,6 +63,7 @@ void PlayerController::UpdatePlayerDetails(const JsonValue& profile, const QStri
 
   sittingState = SittingState::SIT;
   player->isInGame ? ResumeHand(cards) : DarkPlayerUI();
+  ShowNameAndLevelPanel();  // a player put back at the seat is "You" again, as after taking it
   UpdatePlayerDetails();
 }
 

@@ -36,10 +36,10 @@ class World {
   }
 
   /**
-   * Starts a returning player, past every tutorial, and waits for the main menu, whose random popup
-   * it closes. `account` overrides the fields of the server's account, which becomes `game.account`.
+   * Starts a returning player, past every tutorial, who signs in by itself. `account` overrides the
+   * fields of the server's account, which becomes `game.account`.
    */
-  async signIn({ account = {}, stored = {}, ...options } = {}) {
+  async launchReturning({ account = {}, stored = {}, ...options } = {}) {
     const uid = `player-${this.#games.length + 1}`;
     const data = fs.mkdtempSync(path.join(this.folder, 'client-'));
     fs.writeFileSync(path.join(data, 'device-id'), uid);
@@ -52,6 +52,12 @@ class World {
       ...options,
     });
     game.account = created;
+    return game;
+  }
+
+  /** A returning player (as above) on the main menu, whose random popup is closed. */
+  async signIn(options) {
+    const game = await this.launchReturning(options);
     await game.reachMenu();
     return game;
   }

@@ -18,9 +18,9 @@ const PASSIVE = ['checkButton', 'callButton', 'all_inButton', 'foldButton'];
  * Plays the hand under way to its payout, making the first move offered of `moves` on each turn,
  * and `inspect(view)` looks at every view on the way; when it gives true, the play stops there and
  * this gives null. Once the server has paid, it holds every later reply until the client has drained
- * its queue and shows the server's stacks. Gives the stacks.
+ * its queue and shows the server's stacks, and `settled()` has looked at the table. Gives the stacks.
  */
-async function playToPayout(world, game, { moves = PASSIVE, inspect = () => {} } = {}) {
+async function playToPayout(world, game, { moves = PASSIVE, inspect = () => {}, settled = () => {} } = {}) {
   const { server } = world;
   const table = game.account.table;
   let release = null;
@@ -40,6 +40,7 @@ async function playToPayout(world, game, { moves = PASSIVE, inspect = () => {} }
       else await game.wait(0.2);
     }
     await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(stacks));
+    await settled();
     return stacks;
   } finally {
     server.off('sent', watch);

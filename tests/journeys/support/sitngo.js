@@ -44,10 +44,12 @@ const RESULT_POPUP = '_GameTypes/Title_Popup_SitNGoWinner';
 /** How the client writes an amount in full, "$1,500". */
 const longChips = (amount) => `$${amount.toLocaleString('en-US')}`;
 
-/** How the lobby writes a balance, "$97.5K". */
+/** How the lobby writes a balance, "$97.5K", rounding a half to even as the client does. */
 function shortChips(amount) {
   const power = amount >= 1000 ? Math.floor(Math.log10(amount) / 3) : 0;
-  return `$${Math.round((amount / 1000 ** power) * 100) / 100}${['', 'K', 'M', 'B', 'T'][power]}`;
+  const hundredths = (amount / 1000 ** power) * 100;
+  const rounded = Math.round(hundredths) - (hundredths % 1 === 0.5 && Math.round(hundredths) % 2 ? 1 : 0);
+  return `$${rounded / 100}${['', 'K', 'M', 'B', 'T'][power]}`;
 }
 
 module.exports = { RESULT_POPUP, botMove, longChips, playTurn, playUntil, shortChips };
