@@ -18,7 +18,6 @@ const CASES = Number(process.env.QUELLMOOR_DROPS ?? 9);
 const [SHARD, SHARDS] = (process.env.QUELLMOOR_DROPS_SHARD ?? '0/1').split('/').map(Number);
 const FIRST_SEED = Number(process.env.QUELLMOOR_DROPS_SEED ?? 1);
 
-const STORE_POPUP_MISSING = /^Exception in a popup's template: .*\/(_InApp|Ads|LevelUpgrade)\//;
 const NO_CONNECTION = 'Extras/NoConnection';
 const FAILURE = 'Could not reach the server.';
 const MAINTENANCE = 'We are polishing the tables';
@@ -167,7 +166,6 @@ async function play(world, plan) {
       });
     }
     const game = await world.launchReturning({ account });
-    game.expectLog(STORE_POPUP_MISSING);
     if (phase === 'version' && (kind === 'cut' || plan.stallSeconds > VERSION_PATIENCE)) {
       return game.sees(MAINTENANCE);
     }
@@ -193,14 +191,12 @@ async function play(world, plan) {
       })();
     });
     game = await world.launchReturning({ account });
-    game.expectLog(STORE_POPUP_MISSING);
     while (!lost) await sleep(0.05);
     await lost;
     return signedInAgain(world, game);
   }
 
   const game = await world.signIn({ account });
-  game.expectLog(STORE_POPUP_MISSING);
   if (phase === 'menu' || phase === 'menuPopup') {
     if (phase === 'menuPopup') {
       const [button, popup] = plan.popup;
