@@ -1,7 +1,7 @@
 // Sets the stage for quellmoor-bench: node stage.js FOLDER
 //
-// Writes FOLDER/visits.json, the enciphered replies of a few visits to a full nine-seat table with
-// the second at which each is sent. Then serves a returning player until standard input ends, and
+// Writes FOLDER/visit-0.json, visit-1.json ..., each the enciphered replies of one visit to a full
+// nine-seat table with the second at which each is sent. Then serves a returning player until standard input ends, and
 // prints the client's settings file once it listens.
 'use strict';
 
@@ -37,8 +37,10 @@ function recordVisit(seed, encipher) {
 const folder = process.argv[2];
 const server = new DevServer({ folder, host: `127.200.${(process.pid >> 8) & 255}.${process.pid & 255}`, seed: 1 });
 server.accounts.create(PLAYER);
-const visits = Array.from({ length: VISITS }, (_, i) => recordVisit(i + 1, (json) => server.encipher(json)));
-fs.writeFileSync(path.join(folder, 'visits.json'), JSON.stringify(visits));
+for (let i = 0; i < VISITS; ++i) {
+  const visit = recordVisit(i + 1, (json) => server.encipher(json));
+  fs.writeFileSync(path.join(folder, `visit-${i}.json`), JSON.stringify(visit));
+}
 
 server.start().then(() => console.log(server.credentials.settingsFile));
 process.stdin.on('end', () => process.exit()).resume();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
@@ -103,7 +104,13 @@ class Workload::ReplayingSocket : public SocketClient {
 
 Workload::Workload(const Stage& stage)
     : settings_(ReadSettingsFile(stage.SettingsFile())),
-      visits_(ReadJson(stage.folder + "/visits.json")) {
+      stageFolder_(stage.folder),
+      visitCount_(static_cast<int>(QDir(stage.folder).entryList({"visit-*.json"}).size())) {
+  // Parsed again on their own, so that they do not keep all of the visit.
+  const JsonValue first = Visit(0);
+  entry_ = JsonValue::Parse(first.At(0).Print().toUtf8());
+  leave_ = JsonValue::Parse(first.At(first.Count() - 1).Print().toUtf8());
+
   Peripherals peripherals = Peripherals::Real(settings_, stage.DataFolder());
   socket_ = new ReplayingSocket(std::move(peripherals.socket));
   peripherals.socket.reset(socket_);
@@ -113,6 +120,10 @@ Workload::Workload(const Stage& stage)
 
   client_->Launch(kBenchWindow);
   RunInRealTime([] { return ActiveScene() == Constants::MAIN_MENU_SCENE; });
+}
+
+JsonValue Workload::Visit(int index) const {
+  return ReadJson(stageFolder_ + QString("/visit-%1.json").arg(index));
 }
 
 void Workload::RunInRealTime(const std::function<bool()>& until) {
@@ -142,8 +153,7 @@ void Workload::Play(const JsonValue& visit, double seconds, const std::function<
 }
 
 void Workload::Leave() {
-  const JsonValue visit = visits_.At(0);
-  socket_->Replay(visit.At(visit.Count() - 1));
+  socket_->Replay(leave_);
   for (int i = 0; i < 1000 && ActiveScene() != Constants::MAIN_MENU_SCENE; ++i) Step();
   Step();
 }
@@ -151,7 +161,7 @@ void Workload::Leave() {
 std::vector<Figure> Workload::MeasureTableFrames() {
   std::vector<double> logic;
   std::vector<double> full;
-  Play(visits_.At(0), kFrame, [&] {
+  Play(Visit(0), kFrame, [&] {
     logic.push_back(Milliseconds([] { Step(); }));
     full.push_back(logic.back() + Milliseconds([this] { Draw(); }));
     if (logic.size() % 600 == 0) tableMegabytes_ = std::max(tableMegabytes_, ResidentMegabytes());
@@ -212,7 +222,7 @@ Figure Workload::MeasureScenes() {
 }
 
 Figure Workload::MeasureDecoding() {
-  const JsonValue payload = visits_.At(0).At(0);
+  const JsonValue& payload = entry_;
   Notification<ReplyEnvelope> replies;
   const Subscription listener = replies.Subscribe([](const ReplyEnvelope& reply) {
     if (reply.event != "entergame") throw std::runtime_error("the visit begins with no table");
@@ -234,7 +244,7 @@ Figure Workload::MeasureGrowth(int visits) {
   constexpr double kLongFrame = 0.1;
   double early = 0;
   for (int visit = 0, frame = 0; visit < visits; ++visit) {
-    Play(visits_.At(visit % visits_.Count()), kLongFrame, [&] {
+    Play(Visit(visit % visitCount_), kLongFrame, [&] {
       Engine::instance().Step(kLongFrame);
       if (++frame % 100 == 0) Draw();
     });

@@ -28,6 +28,9 @@ class Workload {
  private:
   class ReplayingSocket;
 
+  /// A recorded visit, read when it is played: held all at once, the recordings would weigh more
+  /// than the client does.
+  JsonValue Visit(int index) const;
   /// Plays one visit up to its "leave", calling `frame` for each `seconds` of it.
   void Play(const JsonValue& visit, double seconds, const std::function<void()>& frame);
   void Leave();
@@ -35,7 +38,11 @@ class Workload {
   void RunInRealTime(const std::function<bool()>& until);
 
   BuildSettings settings_;
-  JsonValue visits_;
+  QString stageFolder_;
+  int visitCount_;
+  /// The first visit's "entergame" and "leave".
+  JsonValue entry_;
+  JsonValue leave_;
   ReplayingSocket* socket_;
   std::optional<Client> client_;
   double tableMegabytes_ = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory_resource>
+#include <optional>
 #include <vector>
 
 namespace quellmoor {
@@ -74,11 +75,25 @@ bool IsNumber(std::string_view token) {
 }  // namespace
 
 struct JsonValue::Node {
+  Node(Kind kind, std::string spelling)
+      : kind(kind), spelling(std::move(spelling)), token(this->spelling) {}
+  /// For a parsed value, whose spelling and elements lie in the memory of its document.
+  Node(Kind kind, std::string_view token, std::pmr::memory_resource* document)
+      : kind(kind), token(token), items(document), fields(document) {}
+  /// A copy has its own memory, as it may outlive the document of the original.
+  Node(const Node& other) : Node(other.kind, std::string(other.token)) {
+    items.assign(other.items.begin(), other.items.end());
+    fields.assign(other.fields.begin(), other.fields.end());
+  }
+  Node& operator=(const Node&) = delete;
+
   Kind kind;
+  /// The spelling of a value that was made rather than parsed.
+  std::string spelling;
   /// A flag, number or text as JSON spells it.
-  std::string token;
-  std::vector<JsonValue> items;
-  std::vector<Field> fields;
+  std::string_view token;
+  std::pmr::vector<JsonValue> items;
+  std::pmr::vector<Field> fields;
 };
 
 /// The memory of the values of one parsed text: one block for all of them, given back when the
@@ -123,12 +138,14 @@ class JsonParser {
     static thread_local JsonParser reader;  // keeps its gathering space
     // About what the values of a reply take, for each of its bytes.
     reader.document_ = std::make_shared<Document>(8 * utf8.size() + 256);
+    reader.allocator_.emplace(reader.document_);
     JsonValue result;
     int count = 0;
     for (auto element : document.get_array()) {
       result = reader.Read(element.value(), 0);
       ++count;
     }
+    reader.allocator_.reset();
     reader.document_.reset();
     if (count != 1 || !document.current_location().error()) throw JsonError("not one JSON value");
     return result;
@@ -147,12 +164,10 @@ class JsonParser {
       if (std::ssize(open_) <= depth) open_.resize(depth + 1);
       return open_[depth];
     }
-    std::vector<Element> End(int depth) {
+    void End(int depth, std::pmr::vector<Element>& into) {
       std::vector<Element>& level = open_[depth];
-      std::vector<Element> gathered(std::make_move_iterator(level.begin()),
-                                    std::make_move_iterator(level.end()));
+      into.assign(std::make_move_iterator(level.begin()), std::make_move_iterator(level.end()));
       level.clear();
-      return gathered;
     }
 
    private:
@@ -161,11 +176,16 @@ class JsonParser {
   Levels<JsonValue> items_;
   Levels<JsonValue::Field> fields_;
   std::shared_ptr<Document> document_;
+  /// Kept, so that each value copies one handle to the document rather than two.
+  std::optional<InDocument<JsonValue::Node>> allocator_;
 
   JsonValue Make(Kind kind, std::string_view token = {}) const {
+    if (!token.empty()) {
+      auto* spelling = static_cast<char*>(document_->allocate(token.size(), 1));
+      token = {spelling, std::ranges::copy(token, spelling).out};
+    }
     JsonValue value;
-    value.node_ = std::allocate_shared<JsonValue::Node>(InDocument<JsonValue::Node>(document_),
-                                                        kind, std::string(token));
+    value.node_ = std::allocate_shared<JsonValue::Node>(*allocator_, kind, token, document_.get());
     return value;
   }
 
@@ -179,7 +199,7 @@ class JsonParser {
         items_.Begin(depth).push_back(std::move(element));
       }
       JsonValue array = Make(Kind::Array);
-      array.node_->items = items_.End(depth);
+      items_.End(depth, array.node_->items);
       return array;
     }
     if (type == Type::object) {
@@ -190,7 +210,7 @@ class JsonParser {
         fields_.Begin(depth).emplace_back(std::move(key), std::move(element));
       }
       JsonValue object = Make(Kind::Object);
-      object.node_->fields = fields_.End(depth);
+      fields_.End(depth, object.node_->fields);
       return object;
     }
 
