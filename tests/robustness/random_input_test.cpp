@@ -1,0 +1,121 @@
+#include <QQuickWindow>
+
+#include <random>
+
+#include "platform/ui/control.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
+#include "robustness/robustness_test.h"
+#include "robustness/watchdog.h"
+
+namespace quellmoor {
+namespace {
+
+/// A restless player, and a server that answers each request with a real reply of its kind.
+class RandomInput : public RobustnessTest {
+ protected:
+  int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
+
+  QPointF CentreOf(const ui::Control* control) {
+    return control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+  }
+
+  /// One tap, double tap, slide, key or text, at random. What the inspector refuses, as a player
+  /// could not do it, is no input.
+  void Act() {
+    const std::vector<ui::Control*> controls = screen.Controls();
+    const JsonValue look = screen.Look()["controls"];
+    const int choice = Below(100);
+    const int which = controls.empty() ? -1 : Below(static_cast<int>(controls.size()));
+    const QString name = which < 0 ? QString() : look.At(which)["names"].At(0).Text();
+    try {
+      if (choice < 50 && which >= 0) {
+        screen.TapAt(CentreOf(controls[which]));
+      } else if (choice < 60 && which >= 0) {  // a double tap
+        screen.TapAt(CentreOf(controls[which]));
+        Step();
+        if (!Engine::instance().IsDoomed(controls[which])) screen.TapAt(CentreOf(controls[which]));
+      } else if (choice < 75) {
+        const QSize size = Engine::instance().Window().size();
+        screen.TapAt(QPointF(Below(size.width()), Below(size.height())));
+      } else if (choice < 83 && which >= 0 && qobject_cast<ui::Slider*>(controls[which])) {
+        const auto* slider = qobject_cast<ui::Slider*>(controls[which]);
+        screen.Slide(name, slider->minValue() +
+                               (slider->maxValue() - slider->minValue()) * Below(101) / 100.0);
+      } else if (choice < 90 && which >= 0 && qobject_cast<ui::InputField*>(controls[which])) {
+        const char* const texts[] = {"", "Ada", "0", "-5", "99999999999999", "é\u202e<b>x</b>"};
+        screen.Type(name, QString::fromUtf8(texts[Below(std::size(texts))]));
+      } else {
+        const char* const keys[] = {"Escape", "Back", "Return", "Tab", "Space", "A", "1"};
+        screen.PressKey(keys[Below(std::size(keys))]);
+      }
+    } catch (const std::runtime_error&) {
+      // The inspector's refusal: game code that throws is caught and logged before it gets here.
+    }
+  }
+
+  /// Answers what the client asked, as the server would when all goes well.
+  void Answer() {
+    for (const JsonValue& request : TakeRequests()) {
+      const QString event = request["event"].Text();
+      if (event == "version") continue;
+      Receive(RealReply(event));
+    }
+  }
+
+  /// Some control that a player can use, or a dialog that is meant to end play.
+  bool HasWayOn() const {
+    for (const ui::Control* control : screen.Controls()) {
+      if (control->interactable()) return true;
+    }
+    return IsFinalDialogOpen();
+  }
+
+  std::mt19937 random;
+};
+
+// Taps, double taps, slides, keys and texts at random, at every place. Whatever the player did,
+// within a few seconds there is a control to use, or one of the dialogs that end play.
+TEST_P(RandomInput, AlwaysLeaveAWayOn) {
+  const Place& place = GetParam();
+  const int total = IsFullRun() ? 20000 / static_cast<int>(AllPlaces().size()) + 1 : 24;
+  random.seed(static_cast<unsigned>(qHash(place.name)) + 1);
+  Watchdog watchdog(60);
+  Open(place);
+  int away = 0;
+  for (int input = 0; input < total; ++input) {
+    const std::string where = QString("%1, input %2").arg(place.name).arg(input).toStdString();
+    watchdog.Arm(QString::fromStdString(where));
+    try {
+      Act();
+      for (int frame = 0, frames = 1 + Below(40); frame < frames; ++frame) {
+        Step();
+        Answer();
+      }
+      double waited = 0;
+      for (; waited < 10 && !HasWayOn(); waited += 0.1) {
+        Engine::instance().Step(0.1);
+        Answer();
+      }
+      ASSERT_TRUE(HasWayOn()) << where << ": no way on from "
+                              << screen.Look().Print().toStdString();
+    } catch (const std::exception& error) {
+      FAIL() << where << ": " << error.what();
+    }
+    watchdog.Disarm();
+    TakeWarnings();
+    // A player who has wandered off is brought back now and then, so that every place is tried.
+    if (IsAt(place)) {
+      away = 0;
+    } else if (++away > 8 && !IsFinalDialogOpen()) {
+      Open(place);
+      away = 0;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, RandomInput, testing::ValuesIn(AllPlaces()),
+                         [](const auto& info) { return info.param.name.toStdString(); });
+
+}  // namespace
+}  // namespace quellmoor
