@@ -28,13 +28,18 @@ class RandomInput : public RobustnessTest {
     const int choice = Below(100);
     const int which = controls.empty() ? -1 : Below(static_cast<int>(controls.size()));
     const QString name = which < 0 ? QString() : look.At(which)["names"].At(0).Text();
+    if (qEnvironmentVariableIsSet("QUELLMOOR_FUZZ_TRACE")) {
+      std::printf("at %s: %d on %s\n", qUtf8Printable(ActiveScene()), choice,
+                  which < 0 ? "-" : qUtf8Printable(look.At(which).Print()));
+    }
     try {
       if (choice < 50 && which >= 0) {
         screen.TapAt(CentreOf(controls[which]));
       } else if (choice < 60 && which >= 0) {  // a double tap
-        screen.TapAt(CentreOf(controls[which]));
+        const QPointer<ui::Control> control = controls[which];
+        screen.TapAt(CentreOf(control));
         Step();
-        if (!Engine::instance().IsDoomed(controls[which])) screen.TapAt(CentreOf(controls[which]));
+        if (control && control->isVisible()) screen.TapAt(CentreOf(control));
       } else if (choice < 75) {
         const QSize size = Engine::instance().Window().size();
         screen.TapAt(QPointF(Below(size.width()), Below(size.height())));
@@ -58,8 +63,20 @@ class RandomInput : public RobustnessTest {
   void Answer() {
     for (const JsonValue& request : TakeRequests()) {
       const QString event = request["event"].Text();
-      if (event == "version") continue;
-      Receive(RealReply(event));
+      if (qEnvironmentVariableIsSet("QUELLMOOR_FUZZ_TRACE")) {
+        std::printf("asked %s\n", qUtf8Printable(request.Print()));
+      }
+      // The requests that the server answers with more than one reply.
+      static const std::map<QString, QStringList> kAnswers{
+          {"switchtable", {"leave", "entergame"}},
+          {"hostprivategame", {"hostprivategame", "entergame"}},
+          {"enterprivategame", {"entergame"}},
+      };
+      const auto several = kAnswers.find(event);
+      for (const QString& answer :
+           several == kAnswers.end() ? QStringList{event} : several->second) {
+        Receive(RealReply(answer));
+      }
     }
   }
 

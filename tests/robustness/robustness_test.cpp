@@ -5,6 +5,7 @@
 #include "core/popups/general_popup.h"
 #include "core/popups/popup_handler.h"
 #include "platform/device/settings_store.h"
+#include "platform/engine/guard.h"
 
 namespace quellmoor {
 namespace {
@@ -127,6 +128,11 @@ RobustnessTest::RobustnessTest() {
   Stored().SetInt(MAINMENU_TUTORIAL_PREF, 4);
   Stored().SetInt(HOLDEM_TUTORIAL_PREF, 1);
   Configuration().SOCKET_URL = "https://server.test";
+  for (const char* path :
+       {"/games", "/levelRewards", "/packages", "/spinnroll_listing", "/all_gifts", "/all_chats",
+        "/weekly_bonus", "/videoRewards", "/hints"}) {
+    ServeListing(path, JsonValue::Object());
+  }
 }
 
 RobustnessTest::~RobustnessTest() {
@@ -137,8 +143,13 @@ RobustnessTest::~RobustnessTest() {
 bool RobustnessTest::IsFullRun() { return qEnvironmentVariable("QUELLMOOR_FUZZ") == "full"; }
 
 JsonValue RobustnessTest::RealReply(const QString& event) const {
-  for (const auto& [group, replies] : corpus) {
-    for (const JsonValue& reply : replies) {
+  // The place's own groups first, so that a table hears of its own kind of table.
+  QStringList groups = GetParam().groups;
+  for (const auto& [group, replies] : corpus) groups.append(group);
+  for (const QString& group : groups) {
+    const auto found = corpus.find(group);
+    if (found == corpus.end()) continue;
+    for (const JsonValue& reply : found->second) {
       if (reply["event"].Text() == event && reply["status"].Text() == "success") return reply;
     }
   }
@@ -210,7 +221,8 @@ void RobustnessTest::Open(const Place& place) {
     Drain(30);
   }
   if (place.popup) {
-    place.popup();
+    // As a handler would: what the replies so far have left may make the opener throw.
+    Guarded("opening the popup", place.popup);
     Step(3);
   }
   popupsAtOpen_ = screen.OpenPopups();

@@ -54,6 +54,15 @@ TEST_F(Hand, ADealGivesHoleCardsAndBoardCardsAfterTheBetsAreGathered) {
   EXPECT_EQ(Table().elements->potText->Text(), "$200");
 }
 
+TEST_F(Hand, ADealOfMoreCardsThanAnyGameHasStopsAtAFullHandAndAFullBoard) {
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many.append("18");
+  Reply("deal", "{'deals':[[4,[" + many.join(',') + "]],[-1,[" + many.join(',') + "]]]}");
+  Settle();
+  EXPECT_EQ(Seat(4).localCardsList.size(), 7);
+  EXPECT_EQ(Board().size(), 5);
+}
+
 TEST_F(Hand, TheStrengthBarStopsAtAHundredAndTurnsOverForLowHands) {
   const struct {
     const char* table;
