@@ -16,6 +16,13 @@ double ResidentMegabytes() {
   return statm.readAll().split(' ').value(1).toDouble() * 4096 / (1 << 20);
 }
 
+/// The replies of a batch, each cut short, for a failure's message.
+std::string Shown(const std::vector<JsonValue>& replies) {
+  std::string shown;
+  for (const JsonValue& reply : replies) shown += "\n  " + reply.Print().left(400).toStdString();
+  return shown;
+}
+
 using DamagedReplies = RobustnessTest;
 
 // Real replies, damaged, in batches of a few and now and then out of order, at every place. After
@@ -44,7 +51,7 @@ TEST_P(DamagedReplies, LeaveTheClientWhole) {
       sent.push_back(mutator.OneIn(5) ? real : mutator.Damage(real));
     }
     mutator.Disorder(sent);
-    watchdog.Arm(where);
+    watchdog.Arm(where + QString::fromStdString(Shown(sent)));
     try {
       for (const JsonValue& reply : sent) {
         const auto replyStart = std::chrono::steady_clock::now();
@@ -56,8 +63,9 @@ TEST_P(DamagedReplies, LeaveTheClientWhole) {
           std::printf("slow at %s: %s\n", at.c_str(), qUtf8Printable(reply.Print().left(300)));
         }
       }
-      ASSERT_TRUE(Drain(120)) << at << ": the gate stays closed after "
-                              << Network().gameResponseQueue.size() << " replies";
+      ASSERT_TRUE(Drain(120)) << at << ": the gate stays closed with "
+                              << Network().gameResponseQueue.size() << " replies waiting, after "
+                              << Shown(sent);
     } catch (const std::exception& error) {
       FAIL() << at << ": " << error.what();
     }
@@ -65,7 +73,7 @@ TEST_P(DamagedReplies, LeaveTheClientWhole) {
     fed += static_cast<int>(sent.size());
     TakeWarnings();
 
-    ASSERT_LT(screen.CountObjects(), objectsAtStart + 20000) << at;
+    ASSERT_LT(screen.CountObjects(), objectsAtStart + 20000) << at << ", after " << Shown(sent);
     ASSERT_LT(ResidentMegabytes(), memoryAtStart + 1500) << at;
     if (!IsAt(place) && !IsFinalDialogOpen()) {
       ++reopened;
