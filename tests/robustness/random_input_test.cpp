@@ -20,6 +20,16 @@ class RandomInput : public RobustnessTest {
     return control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
   }
 
+  /// The index of a random control of kind `T`, or -1.
+  template <class T>
+  int AnyOf(const std::vector<ui::Control*>& controls) {
+    std::vector<int> found;
+    for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+      if (qobject_cast<T*>(controls[i])) found.push_back(i);
+    }
+    return found.empty() ? -1 : found[Below(static_cast<int>(found.size()))];
+  }
+
   /// One tap, double tap, slide, key or text, at random. What the inspector refuses, as a player
   /// could not do it, is no input.
   void Act() {
@@ -27,7 +37,6 @@ class RandomInput : public RobustnessTest {
     const JsonValue look = screen.Look()["controls"];
     const int choice = Below(100);
     const int which = controls.empty() ? -1 : Below(static_cast<int>(controls.size()));
-    const QString name = which < 0 ? QString() : look.At(which)["names"].At(0).Text();
     if (qEnvironmentVariableIsSet("QUELLMOOR_FUZZ_TRACE")) {
       std::printf("at %s: %d on %s\n", qUtf8Printable(ActiveScene()), choice,
                   which < 0 ? "-" : qUtf8Printable(look.At(which).Print()));
@@ -43,13 +52,14 @@ class RandomInput : public RobustnessTest {
       } else if (choice < 75) {
         const QSize size = Engine::instance().Window().size();
         screen.TapAt(QPointF(Below(size.width()), Below(size.height())));
-      } else if (choice < 83 && which >= 0 && qobject_cast<ui::Slider*>(controls[which])) {
-        const auto* slider = qobject_cast<ui::Slider*>(controls[which]);
-        screen.Slide(name, slider->minValue() +
-                               (slider->maxValue() - slider->minValue()) * Below(101) / 100.0);
-      } else if (choice < 90 && which >= 0 && qobject_cast<ui::InputField*>(controls[which])) {
+      } else if (const int slider = AnyOf<ui::Slider>(controls); choice < 83 && slider >= 0) {
+        const auto* bar = qobject_cast<ui::Slider*>(controls[slider]);
+        screen.Slide(look.At(slider)["names"].At(0).Text(),
+                     bar->minValue() + (bar->maxValue() - bar->minValue()) * Below(101) / 100.0);
+      } else if (const int field = AnyOf<ui::InputField>(controls); choice < 90 && field >= 0) {
         const char* const texts[] = {"", "Ada", "0", "-5", "99999999999999", "é\u202e<b>x</b>"};
-        screen.Type(name, QString::fromUtf8(texts[Below(std::size(texts))]));
+        screen.Type(look.At(field)["names"].At(0).Text(),
+                    QString::fromUtf8(texts[Below(std::size(texts))]));
       } else {
         const char* const keys[] = {"Escape", "Back", "Return", "Tab", "Space", "A", "1"};
         screen.PressKey(keys[Below(std::size(keys))]);
