@@ -51,6 +51,7 @@ TEST_P(DamagedReplies, LeaveTheClientWhole) {
       sent.push_back(mutator.OneIn(5) ? real : mutator.Damage(real));
     }
     mutator.Disorder(sent);
+    const double memory = ResidentMegabytes();
     watchdog.Arm(where + QString::fromStdString(Shown(sent)));
     try {
       for (const JsonValue& reply : sent) {
@@ -75,6 +76,10 @@ TEST_P(DamagedReplies, LeaveTheClientWhole) {
 
     ASSERT_LT(screen.CountObjects(), objectsAtStart + 20000) << at << ", after " << Shown(sent);
     ASSERT_LT(ResidentMegabytes(), memoryAtStart + 1500) << at;
+    if (qEnvironmentVariableIsSet("QUELLMOOR_FUZZ_SLOW") && ResidentMegabytes() > memory + 50) {
+      std::printf("memory at %s: %.0f MB after %s\n", at.c_str(), ResidentMegabytes(),
+                  Shown(sent).c_str());
+    }
     if (!IsAt(place) && !IsFinalDialogOpen()) {
       ++reopened;
       watchdog.Arm(where + ", reopening");

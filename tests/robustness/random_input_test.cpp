@@ -102,7 +102,7 @@ class RandomInput : public RobustnessTest {
 };
 
 // Taps, double taps, slides, keys and texts at random, at every place. Whatever the player did,
-// within a few seconds there is a control to use, or one of the dialogs that end play.
+// within half a minute there is a control to use, or one of the dialogs that end play.
 TEST_P(RandomInput, AlwaysLeaveAWayOn) {
   const Place& place = GetParam();
   const int total = IsFullRun() ? 20000 / static_cast<int>(AllPlaces().size()) + 1 : 24;
@@ -120,7 +120,8 @@ TEST_P(RandomInput, AlwaysLeaveAWayOn) {
         Answer();
       }
       double waited = 0;
-      for (; waited < 10 && !HasWayOn(); waited += 0.1) {
+      // Long enough for the longest animation that holds the controls, the lucky spin's.
+      for (; waited < 30 && !HasWayOn(); waited += 0.1) {
         Engine::instance().Step(0.1);
         Answer();
       }
@@ -130,7 +131,11 @@ TEST_P(RandomInput, AlwaysLeaveAWayOn) {
       FAIL() << where << ": " << error.what();
     }
     watchdog.Disarm();
-    TakeWarnings();
+    for (const QString& warning : TakeWarnings()) {
+      if (qEnvironmentVariableIsSet("QUELLMOOR_FUZZ_TRACE")) {
+        std::printf("logged %s\n", qUtf8Printable(warning.left(300)));
+      }
+    }
     // A player who has wandered off is brought back now and then, so that every place is tried.
     if (IsAt(place)) {
       away = 0;
