@@ -161,7 +161,7 @@ void DebugLog(const QString& label, const JsonValue& json) {
 }
 
 void AlertRefusal(const ReplyEnvelope& reply) {
-  Device::instance().ShowAlert("Error - " + reply.event, reply.message);
+  Device::instance().ShowAlert(Shortened("Error - " + reply.event), Shortened(reply.message));
 }
 
 }  // namespace quellmoor

@@ -55,4 +55,9 @@ QString CardNumber(int cardCode) {
   }
 }
 
+QString Shortened(const QString& text) {
+  constexpr int kLongest = 200;
+  return text.size() <= kLongest ? text : text.left(kLongest - 1) + QChar(u'\u2026');
+}
+
 }  // namespace quellmoor

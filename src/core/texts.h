@@ -7,6 +7,10 @@ namespace quellmoor {
 /// The text of `id` in the current language; `id` itself when there is none.
 QString GetLocalisedString(const QString& id);
 
+/// A text from the server cut to one short line's worth, with an ellipsis where it was cut: a code
+/// the server made up can be of any length, and laying it out all would hold the frame.
+QString Shortened(const QString& text);
+
 /// "12.34K": at most two decimals, with the device's decimal separator.
 QString CoinsFormat_Short(qint64 money);
 /// "1,234,567" on every device; "0" for zero and below.

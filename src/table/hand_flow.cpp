@@ -84,6 +84,8 @@ void TableManager::DisplaySharedCard_Deal(const JsonValue& codes) {
 }
 
 void TableManager::AddSharedCard(int code) {
+  constexpr std::size_t kBoardSize = 5;
+  if (sharedCards_.size() >= kBoardSize) return;
   DestroyAll(hintCards_);
   sharedCards_.emplace_back(CardUI::Deal(felt->cardTemplate, code, felt->sharedCardParent));
 }

@@ -40,7 +40,11 @@ Routine TableManager::PlayShowdown(ReplyEnvelope reply) {
   co_await Seconds(kBreathSeconds);
   if (reply.success) {
     DebugLog("Winners : ", reply.response);
-    const JsonList pots = ListOf(reply.response);
+    // Nine seats make one main pot, eight side pots and a returned bet at most; each pot takes
+    // seconds to pay, so a longer list would hold the table for as long as it runs.
+    constexpr std::size_t kMostPots = 10;
+    JsonList pots = ListOf(reply.response);
+    if (pots.size() > kMostPots) pots.resize(kMostPots);
     DestroyAll(hintCards_);
     DisableAllSharedCard();
     DarkAllPlayersUIWithCards();

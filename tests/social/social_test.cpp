@@ -176,6 +176,21 @@ TEST_F(Social, ASecondListOfChallengesReplacesTheFirst) {
   EXPECT_THAT(screen.Texts(), Contains("0 out of 1"));
 }
 
+TEST_F(Social, AListThatRepeatsOrRunsOnShowsEachChallengeOnceAndADaysWorth) {
+  OpenMenu();
+  Tap("challenges");
+  const QString win = "{'id':1,'title':'Win','count':2,'values':0,'status':0}";
+  Reply("challanges", "{'info':[" + win + ',' + win + "]}");
+  Reply("challanges", "{'info':[" + win + "]}");
+  EXPECT_EQ(screen.Texts().count("Win"), 1);
+  EXPECT_THAT(screen.Texts(), Contains("0 out of 1"));
+
+  QStringList many;
+  for (int id = 1; id <= 5000; ++id) many.append(QString("{'id':%1,'title':'Play'}").arg(id));
+  Reply("challanges", "{'info':[" + many.join(',') + "]}");
+  EXPECT_THAT(screen.Texts(), Contains("0 out of 50"));
+}
+
 TEST_F(Social, TheChallengeNoticeCountsDownOverAnOpenPopupAndEndsByItself) {
   OpenMenu();
   Tap("challenges");

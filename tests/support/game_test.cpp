@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -13,6 +15,21 @@ QStringList warnings;
 void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtInfoMsg && type != QtDebugMsg) warnings.append(message);
   if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+/// With QUELLMOOR_RECORD naming a folder, every reply that a test feeds is noted there, one JSON
+/// line each with the scene and the table kind it met; the robustness corpus is drawn from these.
+void Record(const JsonValue& envelope) {
+  static const QString folder = qEnvironmentVariable("QUELLMOOR_RECORD");
+  if (folder.isEmpty()) return;
+  QFile file(QString("%1/%2.jsonl").arg(folder).arg(QCoreApplication::applicationPid()));
+  if (!file.open(QIODevice::Append)) return;
+  const JsonValue line = JsonValue::Object(
+      {{"scene", ActiveScene()},
+       {"table", static_cast<int>(Constants::tableType)},
+       {"test", QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name())},
+       {"reply", envelope}});
+  file.write(line.Print().toUtf8() + '\n');
 }
 
 JsonValue Output(const JsonValue& plain) {
@@ -78,6 +95,7 @@ QQuickItem* GameTest::Load(const QByteArray& qml) {
 }
 
 void GameTest::Receive(const JsonValue& envelope) {
+  Record(envelope);
   socket->events.push_back({SocketEvent::Type::Message, "rpc_ret", Output(envelope)});
   Step();
 }

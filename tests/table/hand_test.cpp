@@ -54,6 +54,22 @@ TEST_F(Hand, ADealGivesHoleCardsAndBoardCardsAfterTheBetsAreGathered) {
   EXPECT_EQ(Table().elements->potText->Text(), "$200");
 }
 
+TEST_F(Hand, ADealOrAHintOfMoreCardsThanAnyGameHasStopsAtAFullHandBoardAndHint) {
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many.append("18");
+  Reply("deal", "{'deals':[[4,[" + many.join(',') + "]],[-1,[" + many.join(',') + "]]]}");
+  Settle();
+  EXPECT_EQ(Seat(4).localCardsList.size(), 7);
+  EXPECT_EQ(Board().size(), 5);
+
+  const int objects = screen.CountObjects();
+  QStringList needed;
+  for (int i = 0; i < 5000; ++i) needed.append("{'type':'number','pattern':'flush','card':45}");
+  Reply("card_bar", "{'uid':'me','bar':50,'need_cards':[" + needed.join(',') + "]}");
+  Settle();
+  EXPECT_LT(screen.CountObjects(), objects + 500);
+}
+
 TEST_F(Hand, TheStrengthBarStopsAtAHundredAndTurnsOverForLowHands) {
   const struct {
     const char* table;

@@ -182,6 +182,16 @@ TEST_F(Showdown, ASidePotIsPaidBeforeTheMainPotAndAReturnedPotHasNoBanner) {
   EXPECT_EQ(Table().tablePot, 0);
 }
 
+TEST_F(Showdown, NoMorePotsArePaidThanATableCanHave) {
+  QStringList pots;
+  for (int i = 0; i < 5000; ++i) pots.append("{'pot':'0','msg':'sidepot','players':[]}");
+  Queue("gameover", '[' + pots.join(',') + ']');
+  Queue("countdown", "{'seat':-1}");
+  FramesUntilTaken();
+  Advance(0.5 + 10 * 2.5 + 2 + 0.2);
+  EXPECT_THAT(Events(), IsEmpty());
+}
+
 TEST_F(Showdown, TheGateOpensAfterEveryGameOverWhateverItHolds) {
   const struct {
     const char* response;

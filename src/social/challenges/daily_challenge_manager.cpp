@@ -42,12 +42,17 @@ void DailyChallengeManager::BuildList(const JsonValue& info) {
   challengesDic_.clear();
   maxChallenges_ = completedChallenges_ = 0;
 
+  // A day has a handful; a list that says more is not believed beyond this many.
+  constexpr int kMostChallenges = 50;
   for (const JsonValue& entry : info) {
     if (STRING_ParseAndGetValue(entry, "key") == "final") continue;
+    // A second row of the same challenge would stand on the list with nothing to take it down.
+    if (challengesDic_.contains(INT_ParseAndGetValue(entry, "id"))) continue;
+    if (maxChallenges_ == kMostChallenges) break;
     ++maxChallenges_;
     auto* row = Instantiate<ChallengeListing>(challengeListing.get(), rowParent);
     row->AssignValues(entry);
-    challengesDic_.insert_or_assign(row->challengeID(), Ref<ChallengeListing>(row));
+    challengesDic_.emplace(row->challengeID(), Ref<ChallengeListing>(row));
     if (row->challengeState() == ChallengeListing::Claimed) ++completedChallenges_;
   }
   emptyGO->setVisible(maxChallenges_ == 0);

@@ -52,7 +52,11 @@ void CardUI::OpenCard(int code) {
 }
 
 void CardUI::OpenPossibleCard(const JsonValue& needCards) {
+  // One line for each rank is the most that a hint can usefully say.
+  constexpr int kMostLines = 13;
+  int lines = 0;
   for (const JsonValue& needed : needCards) {
+    if (lines++ == kMostLines) break;
     const JsonValue first = needCards.At(0);
     possibleHintText->SetText(GetHandTypeText(STRING_ParseAndGetValue(first, "pattern")));
     const Ref text = FindIn<ui::Label>(Instantiate(possibleCardTemplate.get(), possibleCardParent));

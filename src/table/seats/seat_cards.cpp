@@ -4,6 +4,9 @@
 namespace quellmoor {
 
 void PlayerController::AddCard(int code) {
+  // No game deals more; a deal that says otherwise must not fill the table with cards.
+  constexpr std::size_t kMostHoleCards = 7;
+  if (localCardsList.size() >= kMostHoleCards) return;
   localCardsList.emplace_back(CardUI::Deal(Felt().cardTemplate, code, cardTransform));
 }
 
