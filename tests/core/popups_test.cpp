@@ -97,9 +97,9 @@ TEST_F(PopupsTest, EveryOpenerShowsAFinishedPopup) {
   ServeListing("/referRewards", Json("{'data':[{'id':1,'level':1,'reward':5}]}"));
   InAppManager& store = InApp();
   store.inAppList = ListOf(Json(R"([{'package_name':'pack_1','name':'sale_offer','gems':'40'},
-    {'package_name':'first_time_1','name':'sale_offer','chips':'9000','oldchips':'3000'}])"));
-  store.specialOffersList = ListOf(Json(R"([{'package_name':'sale_1','name':'sale_offer',
-    'chips':'5000','oldchips':'2500'}])"));
+    {'package_name':'first_time_1','name':'sale_offer','chips':'9000','oldchips':'3000'},
+    {'package_name':'sale_1','name':'sale_offer','chips':'5000','oldchips':'2500'}])"));
+  store.specialOffersList = {store.inAppList[2]};
   store.oneTimePromoList = store.specialOffersList;
   store.InitializePurchasing();
   Game().saleIndex = 0;
