@@ -320,8 +320,8 @@ void Tutorial_TableManager::FoldNonlocalPlayer() {
   big.DarkPlayerUI();
 }
 
-Routine Tutorial_TableManager::RobotGoesAllIn(int index) {
-  PlayerController& robot = Seat(index);
+Routine Tutorial_TableManager::RobotGoesAllIn() {
+  PlayerController& robot = Seat(kRobotOnSmallBlind);
   robot.StartTimerUI(0, kTurnLength);
   co_await Seconds(1);
   robot.player->potChips = 0;

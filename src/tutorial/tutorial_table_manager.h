@@ -67,7 +67,8 @@ class Tutorial_TableManager : public Component, public SeatHost {
   Q_INVOKABLE void CallNonlocalPlayer() { RobotRaisesAndRobotFolds(); }
   Q_INVOKABLE void OpenRaisePanel();
   Q_INVOKABLE void OpenAllInOptionLocalPlayer();
-  Q_INVOKABLE void AllIn(int index) { RobotGoesAllIn(index); }
+  /// The small-blind robot goes all-in; the stage's seat number does not change who.
+  Q_INVOKABLE void AllIn(int /*index*/) { RobotGoesAllIn(); }
   Q_INVOKABLE void FoldNonlocalPlayer();
   Q_INVOKABLE void CommunityCardsLast(int n);
   Q_INVOKABLE void OpenHandPopup();
@@ -104,7 +105,7 @@ class Tutorial_TableManager : public Component, public SeatHost {
   Routine RobotsFinishFirstRound(int index);
   Routine RobotsCheck(int index);
   Routine RobotRaisesAndRobotFolds();
-  Routine RobotGoesAllIn(int index);
+  Routine RobotGoesAllIn();
   Routine OpenTurnLater(Turn turn);
   Routine CallBtnPress();
   Routine CallAgainLocalPlayer();

@@ -51,6 +51,20 @@ TEST_F(Social, AnotherPlayersProfileKeepsItsNameWhenTheBalancesChange) {
   EXPECT_EQ(FindIn<ProfileHandler>(Game().popupParent)->playerNameText->Text(), "Nadia");
 }
 
+// Opened from a board's row, the own profile shows a record of its own: a new avatar chosen there
+// is still the player's, on the menu and in the popup's highlight.
+TEST_F(Social, AnAvatarChosenOnTheOwnProfileFromABoardRowIsThePlayers) {
+  OpenMenu();
+  auto me = std::make_shared<Player>();
+  me->uid = "me";
+  Popups().OpenProfilePopup(me, true);
+  Reply("viewProfile", "{'profile':{'uid':'me','name':'Ada','avatar':'2','login_type':'guest'}}");
+  Reply("setAvatar", "{'avatar':5}");
+  Step();
+  EXPECT_EQ(LocalPlayer().avatar, "5");
+  EXPECT_EQ(FindIn<ProfileHandler>(Game().popupParent)->selectedAvatar(), 5);
+}
+
 TEST_F(Social, ARemovedFriendLeavesThePanelAlsoAfterItWasReopened) {
   HaveFriends({Friend("f1", "Bea"), Friend("f2", "Cy")});
   OpenMenu();

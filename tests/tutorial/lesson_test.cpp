@@ -127,6 +127,15 @@ TEST_F(Lesson, AnEarlyActionLetsNoNextRunAheadOfTheRobots) {
   NextUntil("turn");
 }
 
+// Whatever seat the stage names, the all-in of the script is the small-blind robot's.
+TEST_F(Lesson, TheScriptedAllInIsTheSmallBlindRobots) {
+  OpenLesson();
+  lesson->AllIn(1);
+  Advance(1.1);
+  EXPECT_EQ(lesson->players[0]->potHandler->potStates, PotHandler::PotStates::all_in);
+  EXPECT_NE(lesson->players[1]->potHandler->potStates, PotHandler::PotStates::all_in);
+}
+
 TEST_F(Lesson, ThePotStaysAtSixtyOnTheTurnAndSkippingLeavesForGood) {
   OpenLesson();
   NextUntil("turn");

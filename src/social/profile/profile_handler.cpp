@@ -53,8 +53,14 @@ void ProfileHandler::ResponseManager(const ReplyEnvelope& reply) {
       OpenFriendProfile(reply.response["profile"]);
     }
   } else if (reply.event == "setAvatar" && player_) {
-    player_->profileSprite.clear();
-    player_->avatar = STRING_ParseAndGetValue(reply.response, "avatar");
+    const QString avatar = STRING_ParseAndGetValue(reply.response, "avatar");
+    // A row of a board or of the friends shows its own copy of the player's record.
+    const auto takeAvatar = [&avatar](Player& shown) {
+      shown.profileSprite.clear();
+      shown.avatar = avatar;
+    };
+    takeAvatar(*player_);
+    if (Game().IsLocalPlayer(player_->uid)) takeAvatar(LocalPlayer());
     Game().updateChipsAndGemsAction({});
   }
 }
