@@ -1,5 +1,6 @@
 #include "lobby/menu_test.h"
 #include "table/history/activity_log_data_handler.h"
+#include "table/history/activity_log_handler.h"
 #include "table/history/table_activity_logger.h"
 
 namespace quellmoor {
@@ -34,6 +35,24 @@ TEST_F(History, ARowShowsGameStakesTableAndDay) {
   Tap("play");
   EXPECT_THAT(TakeRequests(),
               ElementsAre(Json("{'event':'view_gameplay','data':{'session_id':'9-1'}}")));
+}
+
+TEST_F(History, TheListStopsAtAHundredHandsOverEveryAnswer) {
+  OpenMenu();
+  Popups().OpenActivityLogPopup(true);
+  Step(2);
+  QStringList hands;
+  for (int i = 0; i < 70; ++i) {
+    hands << QString(
+                 "{'session_id':'%1','game_name':'holdem','small_blind':'50','seats':'5',"
+                 "'timer':'fast','timestr':0,'winner':[]}")
+                 .arg(i);
+  }
+  for (int answer = 0; answer < 2; ++answer) {
+    Reply("previous_gameplay", "{'info':[" + hands.join(',') + "]}");
+  }
+  Step();
+  EXPECT_EQ(FindIn<ActivityLogHandler>(Game().popupParent)->rowParent->childItems().size(), 100);
 }
 
 TEST_F(History, TheReplayPlaysEachRecordAfterThePauseOfTheOneBefore) {

@@ -31,10 +31,14 @@ void ActivityLogHandler::ResponseManager(const ReplyEnvelope& reply) {
 }
 
 void ActivityLogHandler::ShowHands(const JsonValue& hands) {
+  // A server keeps some dozens of hands; a list without end would only eat the memory.
+  constexpr int kMostRows = 100;
   loadingGO->setVisible(false);
   normalGO->setVisible(true);
   for (const JsonValue& hand : hands) {
+    if (rows_ == kMostRows) break;
     Instantiate<ActivityLogDataHandler>(activityLogDataHandler.get(), rowParent)->UpdateUI(hand);
+    ++rows_;
   }
 }
 

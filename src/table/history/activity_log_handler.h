@@ -26,6 +26,9 @@ class ActivityLogHandler : public Component {
   void ResponseManager(const ReplyEnvelope& reply);
   void ShowHands(const JsonValue& hands);
   void StoreHand(const JsonValue& hand);
+
+  /// The rows listed so far, over every answer.
+  int rows_ = 0;
 };
 
 }  // namespace quellmoor
