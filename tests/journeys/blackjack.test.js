@@ -3,15 +3,8 @@
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
+const { shownStacks, stackText } = require('./support/payout');
 const { usable } = require('./support/table');
-
-/** What a seat's chip text says for a stack. */
-const stackText = (stack) => (stack > 0 ? `$${stack.toLocaleString('en-US')}` : 'All In');
-
-async function shownStacks(game) {
-  const texts = (await game.read('playerChipsText')).filter(({ visible }) => visible).map(({ texts }) => texts.join(' '));
-  return texts.sort();
-}
 
 /** The faces of the cards in the dealer's row, the board's place on the felt. */
 async function dealerCards(game) {

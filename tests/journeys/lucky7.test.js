@@ -4,14 +4,9 @@
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
+const { shownStacks } = require('./support/payout');
 
 const SHOTS = process.env.QUELLMOOR_SHOTS;
-
-/** The stacks that the seats show, in any order. */
-async function shownStacks(game) {
-  const texts = (await game.read('playerChipsText')).filter(({ visible }) => visible).map(({ texts }) => texts.join(' '));
-  return texts.sort();
-}
 
 const stackText = (stack) => `$${stack.toLocaleString('en-US')}`;
 
