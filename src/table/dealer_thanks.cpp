@@ -33,7 +33,7 @@ Routine TableUIElements::ThankTippers() {
       SetWorldPosition(heart, WorldPosition(heartPosTransform));
       Sequence(heart)
           .Append(tween::Move(heart, WorldPosition(seat->giftTransform), kHeartSeconds))
-          .Append(tween::PunchScale(heart, 1, kHeartSeconds, 4))
+          .Append(tween::PunchScale(heart, 1, kHeartSeconds, 4, 1))
           .OnComplete(heart, [heart] { Destroy(heart); });
     }
     co_await Seconds(kMessageSeconds);

@@ -118,7 +118,7 @@ void TableManager::AssignVariationType(const QString& name) {
   ui::Label& label = *elements->selectedVariationGO;
   label.SetText(GetLocalisedString(name + "_table"));
   label.setVisible(true);
-  tween::PunchScale(&label, 0.7, 1, 1);
+  tween::PunchScale(&label, 0.7, 1, 1, 0);
 }
 
 void TableManager::InstantiateAllSeats() {

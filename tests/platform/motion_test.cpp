@@ -58,6 +58,25 @@ TEST_F(MotionTest, ShakeMovesAnAnchoredObjectAndPutsItBack) {
   EXPECT_EQ(WorldPosition(item), rest);
 }
 
+TEST_F(MotionTest, APunchSwingsBackPastItsRestOnlyAsFarAsItsElasticityAllows) {
+  for (const auto& [elasticity, shrinks] : {std::pair(0.0, false), std::pair(1.0, true)}) {
+    QQuickItem* item = Load("Item { width: 100; height: 100 }");
+    tween::PunchScale(item, 0.7, 1, 1, elasticity);
+    double widest = 0;
+    double narrowest = 1000;
+    for (int frame = 0; frame < 60; ++frame) {
+      Advance(1.0 / 60);
+      const double width = item->mapRectToScene(item->boundingRect()).width();
+      widest = std::max(widest, width);
+      narrowest = std::min(narrowest, width);
+    }
+    EXPECT_GT(widest, 140) << elasticity;
+    EXPECT_EQ(narrowest < 99, shrinks) << elasticity;
+    Advance(0.1);
+    EXPECT_DOUBLE_EQ(item->mapRectToScene(item->boundingRect()).width(), 100) << elasticity;
+  }
+}
+
 TEST_F(MotionTest, AnimatorFiresEachCueOnceAndMovesOnToTheNextState) {
   QQuickItem* root = Load(R"(Item { id: root
       property string heard

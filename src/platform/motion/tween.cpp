@@ -4,6 +4,7 @@
 #include <QMatrix4x4>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,9 +62,10 @@ class Wobble : public QQuickTransform {
   double growth_ = 0;
 };
 
-/// Swings `item` about its rest, each swing a random one if `random`, dying away.
+/// Swings `item` about its rest, each swing a random one if `random`, dying away. The swings back
+/// past the rest are `elasticity` (0 to 1) of the swings out.
 Tween Swing(QQuickItem* item, double shift, double growth, double seconds, int vibrato,
-            bool random) {
+            bool random, double elasticity = 1) {
   const double swings = std::max(std::round(vibrato * seconds), 2.0);
   return Animate(item, "wobble", seconds,
                  [=]() -> Writer {
@@ -73,8 +75,8 @@ Tween Swing(QQuickItem* item, double shift, double growth, double seconds, int v
                        const double angle = (RandomValue() - 0.5) * std::numbers::pi;
                        direction = {std::cos(angle), std::sin(angle)};
                      }
-                     const double wave =
-                         std::sin(progress * swings * std::numbers::pi) * (1 - progress);
+                     const double arc = std::sin(progress * swings * std::numbers::pi);
+                     const double wave = (arc < 0 ? arc * elasticity : arc) * (1 - progress);
                      wobble.Set(direction * shift * wave, direction.x() * growth * wave);
                    };
                  })
@@ -231,8 +233,9 @@ Tween Path(QQuickItem* item, const QList<QPointF>& points, double seconds) {
   });
 }
 
-Tween PunchScale(QQuickItem* item, double strength, double seconds, int vibrato) {
-  return Swing(item, 0, strength, seconds, vibrato, false);
+Tween PunchScale(QQuickItem* item, double strength, double seconds, int vibrato,
+                 double elasticity) {
+  return Swing(item, 0, strength, seconds, vibrato, false, std::clamp(elasticity, 0.0, 1.0));
 }
 
 Tween ShakeScale(QQuickItem* item, double strength, double seconds, int vibrato) {

@@ -92,8 +92,10 @@ Tween MoveLocal(QQuickItem* item, QPointF position, double seconds);
 Tween Path(QQuickItem* item, const QList<QPointF>& points, double seconds);
 
 // These spring back to where they began, so they also suit an anchored object. `vibrato` is the
-// number of swings a second.
-Tween PunchScale(QQuickItem* item, double strength, double seconds, int vibrato = 10);
+// number of swings a second; a punch's `elasticity`, from 0 to 1, is how far it swings back past
+// the rest, as a share of how far it swings out.
+Tween PunchScale(QQuickItem* item, double strength, double seconds, int vibrato = 10,
+                 double elasticity = 1);
 Tween ShakeScale(QQuickItem* item, double strength, double seconds, int vibrato = 10);
 Tween ShakePosition(QQuickItem* item, double strength, double seconds, int vibrato = 10);
 
