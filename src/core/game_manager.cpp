@@ -153,7 +153,7 @@ void GameManager::AddFriend(const ReplyEnvelope& reply) {
 }
 
 void DebugLog(const QString& text) {
-  if (Game().settings.isDebugOn) qInfo("%s", qUtf8Printable(text));
+  if (Game().settings.isDebugOn) qCritical("%s", qUtf8Printable(text));
 }
 
 void DebugLog(const QString& label, const JsonValue& json) {

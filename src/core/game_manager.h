@@ -133,7 +133,7 @@ inline Player& LocalPlayer() { return *Registry().player; }
 constexpr DeviceType GetDeviceType() { return DeviceType::Android; }
 constexpr bool IsIos() { return GetDeviceType() == DeviceType::iOS; }
 
-/// Writes to the log while the setting "isDebugOn" is set.
+/// Writes to the error-level log while the setting "isDebugOn" is set.
 void DebugLog(const QString& text);
 /// The same for `label` followed by JSON, which is printed only when it will be written.
 void DebugLog(const QString& label, const JsonValue& json);

@@ -16,7 +16,7 @@ constexpr auto kNoConnection = "Extras/NoConnection";
 QStringList debugLines;
 
 void NoteDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtInfoMsg) debugLines << message;
+  if (type == QtCriticalMsg) debugLines << message;
 }
 
 TEST_F(NetworkTest, PayloadIsLeftOutOnlyWhenThereIsNone) {
