@@ -64,8 +64,8 @@ class Wobble : public QQuickTransform {
 
 /// Swings `item` about its rest, each swing a random one if `random`, dying away. The swings back
 /// past the rest are `elasticity` (0 to 1) of the swings out.
-Tween Swing(QQuickItem* item, double shift, double growth, double seconds, int vibrato,
-            bool random, double elasticity = 1) {
+Tween Swing(QQuickItem* item, double shift, double growth, double seconds, int vibrato, bool random,
+            double elasticity = 1) {
   const double swings = std::max(std::round(vibrato * seconds), 2.0);
   return Animate(item, "wobble", seconds,
                  [=]() -> Writer {
