@@ -89,8 +89,6 @@ class GameManager : public Component, public Singletons<GameManager> {
   bool IsLocalPlayer(const QString& uid) const { return uid == GetLocalPlayerID(); }
   bool IsMyFriend(const QString& uid) const { return objectsHandler->friendsList.contains(uid); }
   bool IsTutorial() const { return ActiveScene() == Constants::GAME_SCENE_TUTORIAL; }
-  /// Despite its name this tests for the tutorial scene, which its one caller relies on.
-  bool IsActivity() const { return IsTutorial(); }
   QString RemainingRefreshTime_Config() const {
     return RemainingTimeText(config.leaderboardResetTime);
   }

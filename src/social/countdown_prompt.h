@@ -15,8 +15,6 @@ class CountdownPrompt : public Component {
 
   SCENE_FIELD(quellmoor::ui::Label, autoDeclineText)
 
-  double SecondsLeft() const { return autoDeclineTimer_; }
-
  protected:
   /// Plays "alert", starts the count anew and shows the prompt.
   void StartCountdown();

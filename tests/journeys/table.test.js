@@ -3,7 +3,7 @@
 
 const assert = require('node:assert/strict');
 const { journey } = require('./support/journey');
-const { shownStacks, stackText } = require('./support/payout');
+const { shownStacks, watchPayouts } = require('./support/payout');
 const { enterTable, myTurn, usable } = require('./support/table');
 
 // The store's popups and the level-up reward, which a long run reaches, are built elsewhere.
@@ -81,32 +81,24 @@ async function settledCount(game, counts) {
 }
 
 async function playHands(world, game, table, hands, player) {
-  const { server } = world;
-  let release = null;
-  let stacks = null;
-  const watch = (envelope) => {
-    if (envelope.event === 'gameover') stacks = table.seated.map(({ stack }) => stackText(stack)).sort();
-    else if (stacks && !release) release = server.stall();
-  };
-  server.on('sent', watch);
+  const payouts = watchPayouts(world.server, table);
   const counts = [];
   try {
     for (let hand = 0; hand < hands;) {
       const view = await game.look();
       assert.equal(view.scene, 'GameScene');
-      if (release && view.replies === 0) {
-        await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(stacks));
+      if (payouts.held && view.replies === 0) {
+        await payouts.shown(game);
         await game.wait(3.5); // the table clears three seconds after the payout
         counts.push(await settledCount(game, counts));
-        [release, stacks] = [release(), null];
+        payouts.next();
         hand++;
       } else if (!await player.play(view)) {
         await game.wait(0.2);
       }
     }
   } finally {
-    server.off('sent', watch);
-    release?.();
+    payouts.stop();
   }
   const settled = Math.max(...counts.slice(0, 3));
   assert(counts.every((count) => count <= settled), `objects after each hand: ${counts}`);

@@ -1,5 +1,7 @@
 #include "platform/device/settings_store.h"
+#include "table/cards/card_holder.h"
 #include "table/cards/card_ui.h"
+#include "table/cards/hand_popup_manager.h"
 #include "table/panels/buy_into_game.h"
 #include "table_test.h"
 
@@ -227,6 +229,30 @@ TEST_F(Hand, EveryCardHasAFaceAndBothAcesLookAlike) {
   EXPECT_EQ(faces.size(), 53);
   EXPECT_TRUE(faces.contains("Cards/3/10"));
   EXPECT_TRUE(faces.contains("Cards/back"));
+}
+
+TEST_F(Hand, TheTableMenuOpensTheTenHandsStrongestFirstAndTheirCloseClicks) {
+  screen.Tap("menu");
+  Step();
+  screen.Tap("info");
+  Step();
+  auto* firstRow = FindIn<CardHolder>(Game().popupParent);
+  ASSERT_TRUE(firstRow);
+  std::vector<int> ranks;
+  for (QQuickItem* item : firstRow->parentItem()->childItems()) {
+    auto& row = dynamic_cast<CardHolder&>(*item);
+    ranks.push_back(row.handType);
+    EXPECT_EQ(row.cards.size(), 5);
+    EXPECT_THAT(row.index, testing::AllOf(testing::Ge(1), testing::Le(5)));
+  }
+  EXPECT_EQ(ranks, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_THAT(screen.Texts(), testing::IsSupersetOf({"Royal Flush", "Pair", "High Card"}));
+
+  audio->played.clear();
+  screen.Tap("close");
+  Step(2);
+  EXPECT_THAT(audio->played, ElementsAre("click"));
+  EXPECT_FALSE(FindIn<HandPopupManager>(Game().popupParent));
 }
 
 TEST_F(Hand, EachStepOfAHandHasItsSound) {

@@ -23,7 +23,6 @@ class Component : public QQuickItem {
  public:
   void Show() { setVisible(true); }
   void Hide() { setVisible(false); }
-  bool IsEnabled() const { return enabled_; }
 
   /// Receives the `action` of the controls inside this component.
   Q_INVOKABLE virtual void OnUIClick(const QString& action);

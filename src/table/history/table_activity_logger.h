@@ -25,6 +25,8 @@ class TableActivityLogger : public Component, public SeatHost {
   bool canReadResponse = false;
   bool isPositionUpdated = false;
 
+  /// Five for a five-seat hand and nine for any other count, the same when a seat is made as when
+  /// it is placed, so that a seat never changes from one set of anchors to the other.
   int SeatCount() const override;
   Q_INVOKABLE void BackToMenu();
 

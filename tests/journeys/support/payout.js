@@ -15,36 +15,55 @@ async function shownStacks(game) {
 const PASSIVE = ['checkButton', 'callButton', 'all_inButton', 'foldButton'];
 
 /**
+ * Watches `table` for its payout. From the "gameover" on, `stacks` are what the seats must show, in
+ * any order, and the server holds every later reply (`held`) until `next()` lets them go and waits
+ * for the next payout. `stop()` ends the watch and lets everything go.
+ */
+function watchPayouts(server, table) {
+  const payouts = {
+    stacks: null,
+    held: null,
+    /** Waits until the seats show the server's stacks. */
+    shown: (game) => game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(payouts.stacks)),
+    next() {
+      payouts.held?.();
+      [payouts.held, payouts.stacks] = [null, null];
+    },
+    stop() {
+      server.off('sent', see);
+      payouts.held?.();
+    },
+  };
+  const see = (envelope) => {
+    if (envelope.event === 'gameover') payouts.stacks = table.seated.map(({ stack }) => stackText(stack)).sort();
+    else if (payouts.stacks && !payouts.held) payouts.held = server.stall();
+  };
+  server.on('sent', see);
+  return payouts;
+}
+
+/**
  * Plays the hand under way to its payout, making the first move offered of `moves` on each turn,
  * and `inspect(view)` looks at every view on the way; when it gives true, the play stops there and
  * this gives null. Once the server has paid, it holds every later reply until the client has drained
  * its queue and shows the server's stacks, and `settled()` has looked at the table. Gives the stacks.
  */
 async function playToPayout(world, game, { moves = PASSIVE, inspect = () => {}, settled = () => {} } = {}) {
-  const { server } = world;
-  const table = game.account.table;
-  let release = null;
-  let stacks = null;
-  const watch = (envelope) => {
-    if (envelope.event === 'gameover') stacks = table.seated.map(({ stack }) => stackText(stack)).sort();
-    else if (stacks && !release) release = server.stall();
-  };
-  server.on('sent', watch);
+  const payouts = watchPayouts(world.server, game.account.table);
   try {
     for (;;) {
       const view = await game.look();
       if (await inspect(view)) return null;
-      if (release && view.replies === 0) break;
+      if (payouts.held && view.replies === 0) break;
       const move = usable(view, 'foldButton') && moves.find((name) => usable(view, name));
       if (move) await game.tap(move);
       else await game.wait(0.2);
     }
-    await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(stacks));
+    await payouts.shown(game);
     await settled();
-    return stacks;
+    return payouts.stacks;
   } finally {
-    server.off('sent', watch);
-    release?.();
+    payouts.stop();
   }
 }
 
@@ -55,4 +74,4 @@ async function sitDown(game) {
   await game.until(() => game.account.table.seatOf(game.account));
 }
 
-module.exports = { playToPayout, shownStacks, sitDown, stackText };
+module.exports = { playToPayout, shownStacks, sitDown, stackText, watchPayouts };
