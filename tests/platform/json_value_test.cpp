@@ -46,6 +46,24 @@ TEST(JsonValue, APartOfAParsedTextOutlivesTheRestAndChangesAlone) {
   }
   for (int i = 0; i < 100; ++i) JsonValue::Parse(R"([{"x":"another text that needs a block"}])");
   EXPECT_EQ(kept.Print(), R"({"uid":"a long player id, on the heap"})");
+
+  // The key handed in is the value's own, in a document that the change lets go of.
+  JsonValue alone = JsonValue::Parse(R"({"a key longer than any short string":null})");
+  alone.Set(alone.Fields()[0].first, 2);
+  EXPECT_EQ(alone.Print(), R"({"a key longer than any short string":2})");
+}
+
+TEST(JsonValue, FindsAnEscapeWhereverItStands) {
+  for (int at = 0; at < 20; ++at) {
+    const std::string before(at, 'k');
+    const JsonValue object = JsonValue::Parse(QByteArray::fromStdString(
+        "{\"" + before + "\\u0041" + before + "\":\"" + before + "\\n\"}"));
+    ASSERT_EQ(object.Count(), 1) << at;
+    EXPECT_EQ(object.Fields()[0].first, before + "A" + before) << at;
+    EXPECT_EQ(object.Fields()[0].second.Utf8(), QByteArray::fromStdString(before + "\n")) << at;
+    EXPECT_THROW(JsonValue::Parse(QByteArray::fromStdString("\"" + before + "\\x\"")), JsonError)
+        << at;
+  }
 }
 
 }  // namespace

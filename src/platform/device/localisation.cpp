@@ -11,7 +11,7 @@ namespace quellmoor {
 Localisation::Localisation() {
   const JsonValue languages = JsonValue::Parse(resources::Read("Translations/languages.json"));
   for (const auto& [code, name] : languages.Fields()) {
-    codes_.append(QString::fromStdString(code));
+    codes_.append(QString::fromUtf8(code.data(), std::ssize(code)));
     names_.insert(codes_.last(), name.Text());
   }
   const QString stored = Stored().GetString(kLanguageKey);
@@ -32,7 +32,7 @@ void Localisation::Load(const QString& code) {
   for (const QString& file : QDir(":/" + folder).entryList({"*.json"})) {
     const JsonValue texts = JsonValue::Parse(resources::Read(folder + file));
     for (const auto& [key, text] : texts.Fields()) {
-      texts_.insert(QString::fromStdString(key), text.Text());
+      texts_.insert(QString::fromUtf8(key.data(), std::ssize(key)), text.Text());
     }
   }
 }

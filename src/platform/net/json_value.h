@@ -5,7 +5,6 @@
 
 #include <concepts>
 #include <initializer_list>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,13 +21,19 @@ class JsonError : public std::runtime_error {
 bool IsValidUtf8(QByteArrayView bytes);
 
 /// A JSON value, cheap to copy. Fields keep their order, and a parsed text or number keeps the
-/// spelling it arrived in. Changing a copy leaves the original as it was.
+/// spelling it arrived in. Changing a copy leaves the original as it was. A key lives as long as
+/// the value that holds the field.
 class JsonValue {
  public:
   enum class Kind { Null, Flag, Number, Text, Array, Object };
-  using Field = std::pair<std::string, JsonValue>;
+  using Field = std::pair<std::string_view, JsonValue>;
 
   JsonValue() = default;
+  JsonValue(const JsonValue& other);
+  JsonValue(JsonValue&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+  JsonValue& operator=(const JsonValue& other);
+  JsonValue& operator=(JsonValue&& other) noexcept;
+  ~JsonValue();
   template <std::same_as<bool> Flag>
   JsonValue(Flag flag) : JsonValue(Kind::Flag, flag ? "true" : "false") {}
   JsonValue(int number) : JsonValue(qint64{number}) {}
@@ -81,13 +86,16 @@ class JsonValue {
 
  private:
   struct Node;
+  struct MadeNode;
   friend class JsonParser;
 
   JsonValue(Kind kind, std::string token);
-  Node& Edit(Kind expected);
+  /// Takes the node without counting it: for the values inside a parsed document.
+  explicit JsonValue(Node* node) noexcept : node_(node) {}
+  MadeNode& Edit(Kind expected);
   void PrintTo(std::string& out) const;
 
-  std::shared_ptr<Node> node_;
+  Node* node_ = nullptr;
 };
 
 }  // namespace quellmoor

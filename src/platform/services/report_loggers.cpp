@@ -60,7 +60,7 @@ struct LoggedPush : PushService, Logger {
     return JsonValue::Object({{"subscribed", false}});
   }
   void AddTriggers(const JsonValue& valuesByKey) override {
-    for (const auto& [key, value] : valuesByKey.Fields()) triggers[key] = value;
+    for (const auto& [key, value] : valuesByKey.Fields()) triggers[std::string(key)] = value;
     Write("add triggers " + valuesByKey.Print());
   }
   JsonValue TriggerValue(const QString& key) override { return triggers[key.toStdString()]; }

@@ -113,7 +113,7 @@ void TableActivityLogger::ShowCards(PlayerController& seat, const JsonValue& rec
   const QString text = STRING_ParseAndGetValue(record, "cards").remove('\\');
   const JsonValue cards = JsonValue::Parse(text.toUtf8());
   for (const auto& [code, unused] : cards.Fields())
-    seat.AddCard(ParseInt(QString::fromStdString(code)));
+    seat.AddCard(ParseInt(QString::fromUtf8(code.data(), std::ssize(code))));
 }
 
 }  // namespace quellmoor
