@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include "app/settings_file.h"
+#include "bench/resident.h"
 #include "core/game_manager.h"
 #include "platform/engine/frame_pump.h"
 #include "platform/engine/resources.h"
