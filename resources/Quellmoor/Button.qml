@@ -31,7 +31,8 @@ ButtonBase {
         y: button.pressed ? 6 : 0
         width: parent.width
         height: parent.height - 8
-        radius: Math.min(Theme.radius, height / 3)
+        // Hidden, it squares its corners: the software renderer keeps a picture of round ones.
+        radius: visible ? Math.min(Theme.radius, height / 3) : 0
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(button.fill, 1.12) }
             GradientStop { position: 1; color: Qt.darker(button.fill, 1.1) }

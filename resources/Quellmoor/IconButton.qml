@@ -17,7 +17,8 @@ ButtonBase {
 
     Rectangle {
         anchors.fill: parent
-        radius: width / 2
+        // Hidden, it squares its corners: the software renderer keeps a picture of round ones.
+        radius: visible ? width / 2 : 0
         scale: button.pressed ? 0.92 : 1
         opacity: button.interactable ? 1 : 0.45
         color: button.pressed ? Qt.lighter(button.tone, 1.3) : button.tone

@@ -27,7 +27,8 @@ Item {
         anchors.centerIn: parent
         width: 1040
         height: 680
-        radius: 40
+        // Hidden, it squares its corners: the software renderer keeps a picture of round ones.
+        radius: visible ? 40 : 0
         color: Theme.panel
         border { width: 3; color: Theme.line }
 

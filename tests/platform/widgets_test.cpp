@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "platform/ui/effects/canvas_scaler_handler.h"
+#include "platform/ui/sprites.h"
 #include "support/game_test.h"
 
 namespace quellmoor {
@@ -157,6 +158,20 @@ TEST(Layout, TabletsAreLargeAndSquat) {
   EXPECT_EQ(model({1920, 1200}, 10), ui::DeviceModelType::Tablet);
   EXPECT_EQ(model({2400, 1080}, 10), ui::DeviceModelType::Mobile);
   EXPECT_EQ(model({1280, 720}, 6), ui::DeviceModelType::Mobile);
+}
+
+// A picture is drawn again only once nothing shows it and newer unused ones fill the budget.
+TEST_F(WidgetsTest, SpritesForgetOnlyPicturesThatNothingShows) {
+  ui::Sprites& sprites = ui::Sprites::instance();
+  const auto draw = [&](int side) { return sprites.Render("Icons/chip", {side, side}); };
+  const QImage shown = draw(600);
+  const qint64 hidden = draw(601).cacheKey();
+  EXPECT_EQ(draw(601).cacheKey(), hidden);  // still kept
+
+  for (int side = 700; side < 720; ++side) draw(side);  // 20 x 2 MB that nothing shows
+  EXPECT_EQ(draw(600).cacheKey(), shown.cacheKey());
+  EXPECT_NE(draw(601).cacheKey(), hidden);
+  EXPECT_EQ(draw(719).cacheKey(), draw(719).cacheKey());
 }
 
 TEST_F(WidgetsTest, SmallEffectsActOnTheirObjects) {

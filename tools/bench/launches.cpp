@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "app/client.h"
 #include "app/settings_file.h"
 #include "bench/report.h"
+#include "bench/resident.h"
 #include "core/constants.h"
 #include "platform/engine/frame_pump.h"
 
@@ -36,8 +36,12 @@ LaunchResult MeasureLaunch(const Stage& stage, const QString& goal, int runs) {
     QProcess child;
     QElapsedTimer timer;
     timer.start();
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--launch", goal, "--stage", stage.folder});
+    if (goal == "empty") {
+      child.start(QCoreApplication::applicationDirPath() + "/quellmoor-bench-empty");
+    } else {
+      child.start(QCoreApplication::applicationFilePath(),
+                  {"--launch", goal, "--stage", stage.folder});
+    }
     if (!child.waitForReadyRead()) {
       throw std::runtime_error("a launch failed: " + child.readAllStandardError().toStdString());
     }
@@ -49,12 +53,6 @@ LaunchResult MeasureLaunch(const Stage& stage, const QString& goal, int runs) {
 }
 
 int RunLaunch(const Stage& stage, const QString& goal) {
-  if (goal == "empty") {
-    QQmlApplicationEngine qml;
-    qml.loadData("import QtQuick\nWindow { width: 1280; height: 720; visible: true }");
-    return ReportAtFrame(dynamic_cast<QQuickWindow&>(*qml.rootObjects().at(0)),
-                         [] { return true; });
-  }
   const BuildSettings settings = ReadSettingsFile(stage.SettingsFile());
   Client client(settings, stage.DataFolder(), Peripherals::Real(settings, stage.DataFolder()));
   client.Launch(kBenchWindow);

@@ -22,10 +22,10 @@ struct LaunchResult {
 };
 
 /// The median over `runs` processes, each timed from its start to `goal`: "empty" (the first frame
-/// of an empty Qt Quick window), "first" (the game's first frame) or "menu".
+/// of an empty Qt Quick window, a program of its own), "first" (the game's first frame) or "menu".
 LaunchResult MeasureLaunch(const Stage& stage, const QString& goal, int runs);
 
-/// The body of such a process.
+/// The body of such a process of the game.
 int RunLaunch(const Stage& stage, const QString& goal);
 
 }  // namespace quellmoor

@@ -1,11 +1,8 @@
 #include "bench/report.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/engine/checked.h"
 #include "platform/net/json_value.h"
@@ -35,12 +32,6 @@ void PrintJsonLines(const std::vector<Figure>& figures) {
 double Percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
   return At(samples, WholePart(share * static_cast<double>(std::ssize(samples) - 1)));
-}
-
-double ResidentMegabytes() {
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace quellmoor

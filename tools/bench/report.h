@@ -21,6 +21,4 @@ void PrintJsonLines(const std::vector<Figure>& figures);
 /// The sample below which `share` of them lie.
 double Percentile(std::vector<double> samples, double share);
 
-double ResidentMegabytes();
-
 }  // namespace quellmoor

@@ -1,7 +1,7 @@
 // Sets the stage for quellmoor-bench: node stage.js FOLDER
 //
-// Writes FOLDER/visit-0.json, visit-1.json ..., each the enciphered replies of one visit to a full
-// nine-seat table with the second at which each is sent. Then serves a returning player until standard input ends, and
+// Writes FOLDER/visit-0.jsonl, visit-1.jsonl ..., each the enciphered replies of one visit to a
+// full nine-seat table, one a line, with the second at which each is sent. Then serves a returning player until standard input ends, and
 // prints the client's settings file once it listens.
 'use strict';
 
@@ -39,7 +39,7 @@ const server = new DevServer({ folder, host: `127.200.${(process.pid >> 8) & 255
 server.accounts.create(PLAYER);
 for (let i = 0; i < VISITS; ++i) {
   const visit = recordVisit(i + 1, (json) => server.encipher(json));
-  fs.writeFileSync(path.join(folder, `visit-${i}.json`), JSON.stringify(visit));
+  fs.writeFileSync(path.join(folder, `visit-${i}.jsonl`), visit.map((reply) => `${JSON.stringify(reply)}\n`).join(''));
 }
 
 server.start().then(() => console.log(server.credentials.settingsFile));

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include "app/settings_file.h"
+#include "bench/resident.h"
 #include "core/game_manager.h"
 #include "platform/engine/frame_pump.h"
 #include "platform/engine/resources.h"
@@ -35,11 +36,24 @@ void Step(int frames = 1) {
   for (int i = 0; i < frames; ++i) Engine::instance().Step(kFrame);
 }
 
-JsonValue ReadJson(const QString& path) {
-  QFile file(path);
-  file.open(QFile::ReadOnly);
-  return JsonValue::Parse(file.readAll());
-}
+/// A visit's replies, one a line.
+class VisitFile {
+ public:
+  VisitFile(const QString& folder, int visit)
+      : file_(folder + QString("/visit-%1.jsonl").arg(visit)) {
+    if (!file_.open(QFile::ReadOnly))
+      throw std::runtime_error("no " + file_.fileName().toStdString());
+  }
+
+  /// The next reply, or null at the end.
+  JsonValue Next() {
+    const QByteArray line = file_.readLine();
+    return line.isEmpty() ? JsonValue() : JsonValue::Parse(line);
+  }
+
+ private:
+  QFile file_;
+};
 
 /// Base64, AES and JSON with nothing of the game's around them.
 class BareDecoder {
@@ -105,11 +119,10 @@ class Workload::ReplayingSocket : public SocketClient {
 Workload::Workload(const Stage& stage)
     : settings_(ReadSettingsFile(stage.SettingsFile())),
       stageFolder_(stage.folder),
-      visitCount_(static_cast<int>(QDir(stage.folder).entryList({"visit-*.json"}).size())) {
-  // Parsed again on their own, so that they do not keep all of the visit.
-  const JsonValue first = Visit(0);
-  entry_ = JsonValue::Parse(first.At(0).Print().toUtf8());
-  leave_ = JsonValue::Parse(first.At(first.Count() - 1).Print().toUtf8());
+      visitCount_(static_cast<int>(QDir(stage.folder).entryList({"visit-*.jsonl"}).size())) {
+  VisitFile first(stageFolder_, 0);
+  entry_ = first.Next();
+  for (JsonValue reply = first.Next(); !reply.IsNull(); reply = first.Next()) leave_ = reply;
 
   Peripherals peripherals = Peripherals::Real(settings_, stage.DataFolder());
   socket_ = new ReplayingSocket(std::move(peripherals.socket));
@@ -120,10 +133,6 @@ Workload::Workload(const Stage& stage)
 
   client_->Launch(kBenchWindow);
   RunInRealTime([] { return ActiveScene() == Constants::MAIN_MENU_SCENE; });
-}
-
-JsonValue Workload::Visit(int index) const {
-  return ReadJson(stageFolder_ + QString("/visit-%1.json").arg(index));
 }
 
 void Workload::RunInRealTime(const std::function<bool()>& until) {
@@ -141,9 +150,12 @@ void Workload::Draw() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Workload::Play(const JsonValue& visit, double seconds, const std::function<void()>& frame) {
+void Workload::Play(int visit, double seconds, const std::function<void()>& frame) {
+  VisitFile replies(stageFolder_, visit);
   double now = 0;
-  for (const JsonValue& reply : std::span(visit.begin(), visit.end() - 1)) {
+  // The last reply is the "leave", which `Leave` sends.
+  for (JsonValue reply = replies.Next(), next = replies.Next(); !next.IsNull();
+       reply = std::exchange(next, replies.Next())) {
     for (const double at = DOUBLE_ParseAndGetValue(reply, "at"); now < at; now += seconds) frame();
     socket_->Replay(reply);
   }
@@ -161,7 +173,7 @@ void Workload::Leave() {
 std::vector<Figure> Workload::MeasureTableFrames() {
   std::vector<double> logic;
   std::vector<double> full;
-  Play(Visit(0), kFrame, [&] {
+  Play(0, kFrame, [&] {
     logic.push_back(Milliseconds([] { Step(); }));
     full.push_back(logic.back() + Milliseconds([this] { Draw(); }));
     if (logic.size() % 600 == 0) tableMegabytes_ = std::max(tableMegabytes_, ResidentMegabytes());
@@ -244,7 +256,7 @@ Figure Workload::MeasureGrowth(int visits) {
   constexpr double kLongFrame = 0.1;
   double early = 0;
   for (int visit = 0, frame = 0; visit < visits; ++visit) {
-    Play(Visit(visit % visitCount_), kLongFrame, [&] {
+    Play(visit % visitCount_, kLongFrame, [&] {
       Engine::instance().Step(kLongFrame);
       if (++frame % 100 == 0) Draw();
     });

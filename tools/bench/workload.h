@@ -28,11 +28,9 @@ class Workload {
  private:
   class ReplayingSocket;
 
-  /// A recorded visit, read when it is played: held all at once, the recordings would weigh more
-  /// than the client does.
-  JsonValue Visit(int index) const;
-  /// Plays one visit up to its "leave", calling `frame` for each `seconds` of it.
-  void Play(const JsonValue& visit, double seconds, const std::function<void()>& frame);
+  /// Plays one recorded visit up to its "leave", calling `frame` for each `seconds` of it. Each
+  /// reply is read from the file when it is due: the memory at the table is the client's alone.
+  void Play(int visit, double seconds, const std::function<void()>& frame);
   void Leave();
   void Draw();
   void RunInRealTime(const std::function<bool()>& until);

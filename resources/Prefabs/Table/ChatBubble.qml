@@ -12,7 +12,8 @@ Rectangle {
     visible: false
     width: 370
     height: 108
-    radius: 30
+    // Hidden, it squares its corners: the software renderer keeps a picture of round ones.
+    radius: visible ? 30 : 0
     color: Theme.text
 
     Rectangle {

@@ -15,7 +15,8 @@ Label {
         z: -1
         anchors { fill: parent; leftMargin: -label.padding; rightMargin: -label.padding }
         visible: label.text !== ""
-        radius: height / 2
+        // Hidden, it squares its corners: the software renderer keeps a picture of round ones.
+        radius: visible ? height / 2 : 0
         color: label.tone
         border { width: 2; color: label.outline }
     }

@@ -11,13 +11,15 @@ PlayerController {
     readonly property real avatarHeight: frame.height * frame.scale - 14
     readonly property bool showsFaces: cards.count > 0 && (cards.children[0]?.cardNumber ?? 0) !== 0
 
+    // The software renderer keeps a picture of a round rectangle's corners, even for one that is
+    // hidden: the hidden frames and rings give theirs up by squaring their corners.
     component VipFrame: Rectangle {
         property alias badge: badge.sprite
         property color metal
 
         anchors { fill: parent; margins: -5 }
         visible: false
-        radius: width / 2
+        radius: visible ? width / 2 : 0
         color: "transparent"
         border { width: 12; color: metal }
 
@@ -54,7 +56,7 @@ PlayerController {
 
         Rectangle {
             anchors { fill: parent; margins: free.pressed ? 22 : 14 }
-            radius: width / 2
+            radius: visible ? width / 2 : 0
             color: "#b810152b"
             border { width: 5; color: "#7180ba" }
         }

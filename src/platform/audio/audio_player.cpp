@@ -2,11 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <sndfile.h>
 
 #include <QBuffer>
 #include <QFile>
 
+#include <array>
 #include <future>
 #include <stdexcept>
 #include <vector>
@@ -49,12 +51,15 @@ Samples Decode(const QString& path) {
   return {std::move(data), info.channels, info.samplerate};
 }
 
+/// The game plays its clips dry: without effect sends, each of the mixer's voices is smaller.
+constexpr std::array<ALCint, 3> kMixing{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 /// The default output, if there is one.
 class Output {
  public:
   Output()
       : device_(alcOpenDevice(nullptr)),
-        context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+        context_(device_ ? alcCreateContext(device_, kMixing.data()) : nullptr) {
     alcMakeContextCurrent(context_);
   }
 

@@ -8,7 +8,8 @@
 namespace quellmoor::ui {
 namespace {
 
-constexpr qsizetype kCacheBytes = 24 << 20;
+/// What the pictures that nothing shows may take.
+constexpr qsizetype kUnusedBytes = 4 << 20;
 constexpr QLatin1StringView kEmojiPrefix("emoji:");
 
 QImage Blank(QSize size) {
@@ -65,20 +66,38 @@ QImage Tinted(const QImage& picture, const QColor& tint) {
 
 }  // namespace
 
-Sprites::Sprites() : rendered_(kCacheBytes) {}
+Sprites::Sprites() = default;
 
 QImage Sprites::Render(const QString& name, QSize size, const QColor& tint,
                        Qt::AspectRatioMode mode) {
   if (name.isEmpty() || size.isEmpty()) return {};
   const QString key =
       name + QString::asprintf("|%dx%d|%x|%d", size.width(), size.height(), tint.rgba(), mode);
-  if (const QImage* known = rendered_.object(key)) return *known;
+  if (const auto known = byKey_.find(key); known != byKey_.end()) {
+    rendered_.splice(rendered_.begin(), rendered_, *known);
+    return known.value()->image;
+  }
 
   const bool plain = tint == Qt::white;
   QImage image = plain ? Draw(name, size, mode) : Render(name, size, Qt::white, mode);
   if (!plain && !image.isNull()) image = Tinted(image, tint);
-  rendered_.insert(key, new QImage(image), image.sizeInBytes() + key.size());
+  Trim();
+  rendered_.push_front({key, image});
+  byKey_.insert(key, rendered_.begin());
   return image;
+}
+
+void Sprites::Trim() {
+  qsizetype unused = 0;
+  for (auto entry = rendered_.begin(); entry != rendered_.end();) {
+    // Detached: no item holds a copy of it.
+    if (!entry->image.isDetached() || (unused += entry->image.sizeInBytes()) <= kUnusedBytes) {
+      ++entry;
+      continue;
+    }
+    byKey_.remove(entry->key);
+    entry = rendered_.erase(entry);
+  }
 }
 
 QString Sprites::Register(const QString& key, const QImage& portrait) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QCache>
 #include <QColor>
 #include <QImage>
+
+#include <list>
 
 #include "platform/engine/singletons.h"
 
@@ -10,7 +11,9 @@ namespace quellmoor::ui {
 
 /// Turns the name of a picture into pixels, and remembers the latest ones. A name is the resource
 /// path of an SVG file ("Icons/gem"), a character of the emoji font ("emoji:🎲"), or the result
-/// of `Register`. An SVG file may hold emoji, written as in the avatars' files.
+/// of `Register`. An SVG file may hold emoji, written as in the avatars' files. Of the pictures
+/// that nothing shows any more it keeps only the latest few megabytes; those on the screen cost
+/// nothing more to keep, as they share their pixels.
 class Sprites : public Singletons<Sprites> {
  public:
   Sprites();
@@ -23,9 +26,18 @@ class Sprites : public Singletons<Sprites> {
   QString Register(const QString& key, const QImage& portrait);
 
  private:
-  QImage Draw(const QString& name, QSize size, Qt::AspectRatioMode mode) const;
+  struct Rendered {
+    QString key;
+    QImage image;
+  };
 
-  QCache<QString, QImage> rendered_;
+  QImage Draw(const QString& name, QSize size, Qt::AspectRatioMode mode) const;
+  /// Forgets the oldest pictures that only this holds, past the budget.
+  void Trim();
+
+  /// The most recently used first.
+  std::list<Rendered> rendered_;
+  QHash<QString, std::list<Rendered>::iterator> byKey_;
   QHash<QString, QImage> registered_;
 };
 

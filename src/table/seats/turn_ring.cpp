@@ -1,6 +1,7 @@
 #include "table/seats/turn_ring.h"
 
 #include <QPainter>
+#include <QSGNode>
 
 namespace quellmoor {
 
@@ -8,6 +9,17 @@ TurnRing::TurnRing() {
   setAntialiasing(true);
   connect(this, &TurnRing::colorChanged, this, [this] { update(); });
   connect(this, &TurnRing::usedDegreesChanged, this, [this] { update(); });
+}
+
+void TurnRing::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickPaintedItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged) update();
+}
+
+QSGNode* TurnRing::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+  if (isVisible()) return QQuickPaintedItem::updatePaintNode(old, data);
+  delete old;
+  return nullptr;
 }
 
 void TurnRing::paint(QPainter* painter) {

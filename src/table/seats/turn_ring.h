@@ -20,6 +20,11 @@ class TurnRing : public QQuickPaintedItem {
   TurnRing();
 
   void paint(QPainter* painter) override;
+
+ private:
+  /// A hidden ring lets go of its pixels: each seat has one, and one at a time is shown.
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 };
 
 }  // namespace quellmoor
