@@ -16,7 +16,7 @@ LabelBase {
     body: drawn
     color: Theme.text
     size: Theme.bodySize
-    implicitWidth: drawn.implicitWidth
+    implicitWidth: shrink ? 0 : drawn.implicitWidth
     implicitHeight: shrink ? 0 : drawn.implicitHeight
 
     Text {
