@@ -11,6 +11,7 @@
 namespace quellmoor::ui {
 
 /// A text on screen. It shows what was set last: a literal text, markup, or a translation.
+/// While hidden it only remembers the text; the text is laid out when it is first shown.
 class Label : public QQuickItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(LabelBase)
@@ -45,12 +46,17 @@ class Label : public QQuickItem {
 
  private:
   void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void Translate();
   void Show(const QString& markup);
   void Refresh();
+  /// Hands the formatted text to `body`, if it is shown and has not had it yet.
+  void LayOut();
 
   QString markup_;
   QString plain_;
+  FormattedText formatted_;
+  bool laidOut_ = true;
   QString key_;
   QMap<QString, QString> parameters_;
   Subscription languageChange_;
