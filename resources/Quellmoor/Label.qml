@@ -16,6 +16,7 @@ LabelBase {
     body: drawn
     color: Theme.text
     size: Theme.bodySize
+    // A shrinking text fills the size it is given: asking it for its own would lay it out twice.
     implicitWidth: shrink ? 0 : drawn.implicitWidth
     implicitHeight: shrink ? 0 : drawn.implicitHeight
 

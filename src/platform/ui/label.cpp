@@ -54,7 +54,6 @@ void Label::itemChange(ItemChange change, const ItemChangeData& data) {
 void Label::Refresh() {
   if (!isComponentComplete() || !body) return;
   formatted_ = FormatMarkup(markup_, size(), sprites());
-  plain_ = formatted_.plain;
   laidOut_ = false;
   LayOut();
   Q_EMIT textChanged();
