@@ -16,7 +16,8 @@ LabelBase {
     body: drawn
     color: Theme.text
     size: Theme.bodySize
-    implicitWidth: drawn.implicitWidth
+    // A shrinking text fills the size it is given: asking it for its own would lay it out twice.
+    implicitWidth: shrink ? 0 : drawn.implicitWidth
     implicitHeight: shrink ? 0 : drawn.implicitHeight
 
     Text {

@@ -135,6 +135,26 @@ TEST_F(WidgetsTest, LabelFollowsTheLanguage) {
   EXPECT_EQ(label->Text(), "Reintentar");
 }
 
+TEST_F(WidgetsTest, HiddenLabelShowsItsLastTextWhenItAppears) {
+  struct Case {
+    const char* last;
+    int format;
+  };
+  for (const auto& [last, format] :
+       {Case{"<size=20>big", Qt::RichText}, Case{"plain", Qt::PlainText}}) {
+    QQuickItem* panel =
+        Load("Item { visible: false; Label { objectName: 'line'; textKey: 'retry' } }");
+    auto* label = panel->findChild<ui::Label*>("line");
+    label->SetMarkup(format == Qt::RichText ? "plain" : "<size=20>big");
+    label->SetMarkup(last);
+    EXPECT_EQ(label->Text(), QString(last).remove("<size=20>"));
+    panel->setVisible(true);
+    EXPECT_EQ(label->body->property("textFormat").toInt(), format) << last;
+    EXPECT_TRUE(label->body->property("text").toString().contains(label->Text())) << last;
+    EXPECT_GT(label->implicitWidth(), 0) << last;
+  }
+}
+
 TEST(Markup, TagsMayOverlapAndStayOpen) {
   const ui::FormattedText text = ui::FormatMarkup(
       "<s><size=50%>a</s></size>b<color=#FFFFFF80><size=25>c\n<sprite=1>", 40, {"x", "y"});

@@ -46,18 +46,29 @@ void Label::Show(const QString& markup) {
   Refresh();
 }
 
+void Label::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && data.boolValue) LayOut();
+}
+
 void Label::Refresh() {
   if (!isComponentComplete() || !body) return;
-  const FormattedText formatted = FormatMarkup(markup_, size(), sprites());
+  formatted_ = FormatMarkup(markup_, size(), sprites());
+  laidOut_ = false;
+  LayOut();
+  Q_EMIT textChanged();
+}
+
+void Label::LayOut() {
+  if (laidOut_ || !body || !isVisible()) return;
+  laidOut_ = true;
   // Emptied first, so that no literal text is ever read as rich text, not even for a moment.
-  const int format = formatted.isRich ? Qt::RichText : Qt::PlainText;
+  const int format = formatted_.isRich ? Qt::RichText : Qt::PlainText;
   if (body->property("textFormat").toInt() != format) {
     body->setProperty("text", QString());
     body->setProperty("textFormat", format);
   }
-  body->setProperty("text", formatted.shown);
-  plain_ = formatted.plain;
-  Q_EMIT textChanged();
+  body->setProperty("text", formatted_.shown);
 }
 
 }  // namespace quellmoor::ui

@@ -11,6 +11,7 @@
 namespace quellmoor::ui {
 
 /// A text on screen. It shows what was set last: a literal text, markup, or a translation.
+/// While hidden it only remembers the text, and lays it out once it is shown.
 class Label : public QQuickItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(LabelBase)
@@ -27,7 +28,7 @@ class Label : public QQuickItem {
   OBSERVABLE(QStringList, sprites, SetSprites)
 
   /// As a player reads it, without tags.
-  QString Text() const { return plain_; }
+  QString Text() const { return formatted_.plain; }
   QString Markup() const { return markup_; }
   QString TextKey() const { return key_; }
 
@@ -45,12 +46,16 @@ class Label : public QQuickItem {
 
  private:
   void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void Translate();
   void Show(const QString& markup);
   void Refresh();
+  /// Hands the formatted text to `body`, if it is shown and has not had it yet.
+  void LayOut();
 
   QString markup_;
-  QString plain_;
+  FormattedText formatted_;
+  bool laidOut_ = true;
   QString key_;
   QMap<QString, QString> parameters_;
   Subscription languageChange_;

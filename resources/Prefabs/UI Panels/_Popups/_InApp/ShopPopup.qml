@@ -158,7 +158,12 @@ InAppPanelManager {
                 }
             }
         }
-        ChipsPackHandler { chipsParent: chipRow; tileTemplate: ShopTile { inAppType: InAppDataHolder.Chips } }
+        // Starts when its tab is first shown, so that the shop opens on the gems alone.
+        ChipsPackHandler {
+            visible: chipsTab.isOn
+            chipsParent: chipRow
+            tileTemplate: ShopTile { inAppType: InAppDataHolder.Chips }
+        }
 
         Row {
             id: offers
