@@ -89,7 +89,7 @@ journey('a private dealer\'s-choice table is hosted, joined by its code and play
   await bob.scene('GameScene');
   assert.equal(bob.account.table, table);
   await sitDown(ada);
-  await bob.wait(1); // in which Ada's seat stops being free on Bob's screen
+  await bob.sees(ada.account.username); // Ada's seat is no longer free on Bob's screen
   await sitDown(bob);
 
   // Whoever has the button picks; the other sees the badge on the dealer's seat.
