@@ -82,7 +82,7 @@ journey('two players meet at a private table and talk', async (world) => {
 
   await join(bob, table);
   await sit(ada, table);
-  await bob.wait(1);  // in which Ada's seat stops being free on Bob's screen
+  await bob.sees(ada.account.username); // Ada's seat is no longer free on Bob's screen
   await sit(bob, table);
   await canChat(ada);
   await canChat(bob);
