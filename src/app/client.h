@@ -11,6 +11,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/socket_client.h"
 #include "platform/services/outside_services.h"
+#include "platform/ui/font_warmup.h"
 #include "platform/ui/sprites.h"
 
 namespace quellmoor {
@@ -38,6 +39,7 @@ class Client {
 
  private:
   // In the order in which they need each other.
+  ui::FontWarmup fonts_;
   Peripherals peripherals_;
   SettingsStore store_;
   Localisation localisation_;
