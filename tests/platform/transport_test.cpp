@@ -93,6 +93,17 @@ TEST_F(TransportTest, SocketMayBeClosedOrDestroyedAtAnyMomentOfConnecting) {
   }
 }
 
+TEST_F(TransportTest, ExtraAuthorityJoinsTheSystemsEachKeptOnce) {
+  const QList<QSslCertificate> authorities = trusting.get().caCertificates();
+  const QList<QSslCertificate> extra =
+      QSslCertificate::fromPath(folder.filePath("certificate.pem"));
+  ASSERT_EQ(extra.size(), 1);
+  EXPECT_TRUE(authorities.contains(extra.front()));
+  EXPECT_GT(authorities.size(), 1);
+  EXPECT_EQ(QSet<QSslCertificate>(authorities.begin(), authorities.end()).size(),
+            authorities.size());
+}
+
 TEST_F(TransportTest, UntrustedCertificateIsRefused) {
   SocketIoClient socket(VerifyingTls({}));
   socket.Connect(socketUrl);

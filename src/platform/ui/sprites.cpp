@@ -9,7 +9,7 @@ namespace quellmoor::ui {
 namespace {
 
 /// What the pictures that nothing shows may take.
-constexpr qsizetype kUnusedBytes = 4 << 20;
+constexpr qsizetype kUnusedBytes = 1 << 20;
 constexpr QLatin1StringView kEmojiPrefix("emoji:");
 
 QImage Blank(QSize size) {
@@ -78,9 +78,9 @@ QImage Sprites::Render(const QString& name, QSize size, const QColor& tint,
     return known.value()->image;
   }
 
-  const bool plain = tint == Qt::white;
-  QImage image = plain ? Draw(name, size, mode) : Render(name, size, Qt::white, mode);
-  if (!plain && !image.isNull()) image = Tinted(image, tint);
+  // A tinted picture keeps no untinted copy of itself.
+  QImage image = Draw(name, size, mode);
+  if (tint != Qt::white && !image.isNull()) image = Tinted(image, tint);
   Trim();
   rendered_.push_front({key, image});
   byKey_.insert(key, rendered_.begin());
