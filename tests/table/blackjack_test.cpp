@@ -1,3 +1,4 @@
+#include "table/cards/card_ui.h"
 #include "table_test.h"
 
 namespace quellmoor {
@@ -152,6 +153,50 @@ TEST_F(Blackjack, AnAmountThatIsNoNumberShowsNothingAndPlayGoesOn) {
   Settle();
   EXPECT_EQ(Seat(4).player->coins, "4900");
   EXPECT_EQ(Seat(4).player->potChips, 100);
+}
+
+TEST_F(Blackjack, TheDealerShowsEveryCardDrawnWithEachCornerInSight) {
+  const auto dealerCards = [&] {
+    std::vector<CardUI*> cards;
+    for (QQuickItem* item : Table().felt->sharedCardParent->childItems()) {
+      auto* card = qobject_cast<CardUI*>(item);
+      if (card && card->isVisible() && !Engine::instance().IsDoomed(card)) cards.push_back(card);
+    }
+    return cards;
+  };
+  // Each card's corner, where its rank and suit stand, is left uncovered by the next, and the
+  // hand keeps to the row that the board takes on the felt.
+  const auto expectReadable = [&](const std::vector<CardUI*>& cards) {
+    QQuickItem& row = *Table().felt->sharedCardParent;
+    QMetaObject::invokeMethod(&row, "forceLayout");
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+      EXPECT_GE(cards[i]->x() - cards[i - 1]->x(), 0.4 * cards[i]->width()) << i;
+    }
+    EXPECT_LE(cards.back()->x() + cards.back()->width() - cards.front()->x(),
+              row.property("room").toDouble() + 0.01);
+  };
+
+  // Two, two, two, two, three, three, five: nineteen in seven cards.
+  const std::vector<int> drawn{18, 34, 50, 66, 35, 51, 69};
+  int total = 0;
+  for (const int code : drawn) {
+    total += code & 15;
+    Reply("seeDealerCard", QString("{'cards':[%1],'totalCardValues':'%2'}").arg(code).arg(total));
+  }
+  Settle();
+  EXPECT_EQ(Table().elements->dealerBlackjackTotalText->Text(), "19");
+  std::vector<int> shown;
+  for (const CardUI* card : dealerCards()) shown.push_back(card->cardNumber());
+  EXPECT_EQ(shown, drawn);
+  expectReadable(dealerCards());
+
+  // A reply of more cards than any dealer draws stops at a dozen, which still fit.
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many.append("18");
+  Reply("seeDealerCard", "{'cards':[" + many.join(',') + "],'totalCardValues':'99'}");
+  Settle();
+  EXPECT_EQ(dealerCards().size(), 12);
+  expectReadable(dealerCards());
 }
 
 TEST_F(Blackjack, TheDealerDrawsAndTheRoundPaysTheSeats) {
