@@ -58,6 +58,9 @@ TEST_F(Blackjack, TheBetChoicesOfferRepeatOnlyWhenThereIsAnAmount) {
   EXPECT_EQ(Table().maxBetBlackjackButton->label->Text(), "Max 5K");
   EXPECT_FALSE(Table().repeatBetBlackjackButton->interactable());
   EXPECT_EQ(TapAndTake("maxBetBlackjackButton"), Json("{'event':'bet','data':{'amount':'5000'}}"));
+  // Once the server has taken the bet, the choices wait for the next turn.
+  Reply("bet", "{'uid':'me','amount':5000,'chips':0}");
+  Settle();
   EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
 
   // A JSON null is no amount either; a later round offers the last bet again.
@@ -101,7 +104,6 @@ TEST_F(Blackjack, ThePlayChoicesOfferDoubleOnlyWhenThereIsAnAmount) {
     EXPECT_EQ(Table().doubleBetBlackjackButton->label->Text(), "Double 1.5K");
     const QString button = QString(move) + "BetBlackjackButton";
     EXPECT_EQ(TapAndTake(button), Json(QString("{'event':'%1','data':{}}").arg(move))) << move;
-    EXPECT_FALSE(Table().afterBetPanel->isVisible()) << move;
   }
 }
 
@@ -118,12 +120,59 @@ TEST_F(Blackjack, OnlyTheLocalPlayerIsAskedAboutInsurance) {
   EXPECT_TRUE(Seat(4).timerSlider->isVisible());
   EXPECT_EQ(TapAndTake("yesInsuranceBlackjackButton"),
             Json("{'event':'insurance','data':{'insurance':'yes'}}"));
-  EXPECT_FALSE(Table().insurancePanel->isVisible());
+  Reply("bet", "{'uid':'me','amount':50,'chips':4950}");
+  Settle();
+  EXPECT_FALSE(Table().insurancePanel->isVisible()) << "the answer taken";
 
   Reply("insuranceTimer", "{'uid':'me','countdown':8}");
   Settle();
   EXPECT_EQ(TapAndTake("noInsuranceBlackjackButton"),
             Json("{'event':'insurance','data':{'insurance':'no'}}"));
+}
+
+TEST_F(Blackjack, ARefusedChoiceLeavesEveryChoiceToBeMade) {
+  const auto refusedAndMadeAgain = [&](const QString& button) {
+    const JsonValue request = TapAndTake(button);
+    EXPECT_FALSE(request["event"].Text().isEmpty()) << button.toStdString();
+    Refuse(request["event"].Text(), "invalidAction");
+    Settle();
+    Advance(1);
+    EXPECT_EQ(TapAndTake(button), request) << button.toStdString();
+    Advance(1);
+  };
+
+  // Split is offered whatever the prompt says, so the server may well refuse it, or any other.
+  PlayTurn("'200'");
+  for (const char* move : {"split", "double", "hit", "stand"}) {
+    refusedAndMadeAgain(QString(move) + "BetBlackjackButton");
+  }
+  EXPECT_THAT(Panels(), ElementsAre(false, true, false, false));
+
+  BetTurn("'300'");
+  for (const char* bet : {"min", "max", "repeat"})
+    refusedAndMadeAgain(QString(bet) + "BetBlackjackButton");
+  Reply("insuranceTimer", "{'uid':'me','countdown':8}");
+  Settle();
+  for (const char* answer : {"yes", "no"})
+    refusedAndMadeAgain(QString(answer) + "InsuranceBlackjackButton");
+}
+
+TEST_F(Blackjack, ATapRepeatedAtOnceIsOneChoiceAndTheNextTurnTakesAnother) {
+  PlayTurn("'200'");
+  screen.Tap("hitBetBlackjackButton");
+  Advance(0.15);
+  screen.Tap("hitBetBlackjackButton");
+  Advance(0.15);
+  screen.Tap("standBetBlackjackButton");
+  Step();
+  EXPECT_THAT(TakeRequests(), ElementsAre(Json("{'event':'hit','data':{}}")));
+
+  Reply("deal", "{'deals':[[4,[35]]]}");
+  PlayTurn("'null'");
+  EXPECT_EQ(TapAndTake("standBetBlackjackButton"), Json("{'event':'stand','data':{}}"));
+  Reply("stand", "{'uid':'me','amount':0,'chips':4900}");
+  Settle();
+  EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
 }
 
 TEST_F(Blackjack, OfTheRefusalsOnlyTheInsuranceTurnIsShown) {
