@@ -4,6 +4,9 @@ namespace quellmoor {
 namespace {
 
 constexpr auto kNone = "null";
+/// Seconds in which a second tap on the choices is the first one again: a finger that bounced, or
+/// a tap repeated before the first was answered.
+constexpr double kRepeatedTapSeconds = 0.5;
 
 /// "Min 100": the caption, then the amount in short, in every language. Throws when the amount is
 /// no number.
@@ -44,15 +47,18 @@ void TableManager::BlackjackMoveturn(const ReplyEnvelope& reply) {
   HideActionPanels();
   beforeBetPanel->setVisible(!_stand);
   afterBetPanel->setVisible(_stand);
+  lastChoiceAt_ = kNoChoice;
 }
 
 void TableManager::Bet_Blackjack(const ReplyEnvelope& reply) {
   if (!reply.success) return;
   const JsonValue& stake = reply.response;
-  if (PlayerController* seat = SeatOf(stake)) {
-    seat->Bet_Blackjack(LONG_ParseAndGetValue(stake, "amount"),
-                        LONG_ParseAndGetValue(stake, "chips"));
-  }
+  PlayerController* seat = SeatOf(stake);
+  if (!seat) return;
+  seat->Bet_Blackjack(LONG_ParseAndGetValue(stake, "amount"),
+                      LONG_ParseAndGetValue(stake, "chips"));
+  // The server has taken the local player's choice; the next turn asks again.
+  if (seat->player->isLocalPlayer) HideBlackjackPanels();
 }
 
 void TableManager::Insurance_MoveTurn(const ReplyEnvelope& reply) {
@@ -61,6 +67,7 @@ void TableManager::Insurance_MoveTurn(const ReplyEnvelope& reply) {
   if (!seat || !seat->player->isLocalPlayer) return;
   HideActionPanels();
   insurancePanel->setVisible(true);
+  lastChoiceAt_ = kNoChoice;
 }
 
 void TableManager::DealDealerCards(const ReplyEnvelope& reply) {
@@ -88,53 +95,42 @@ void TableManager::HideBlackjackPanels() {
   insurancePanel->setVisible(false);
 }
 
-void TableUIElements::SendBlackjackChoice(QQuickItem* panel, const QString& request,
-                                          const JsonValue& data) {
-  Network().EmitData(request, data);
-  // A second tap would only be refused: the server answers with the next turn.
-  panel->setVisible(false);
+bool TableManager::IsNewBlackjackChoice() {
+  const double now = Clock::instance().RealTime();
+  if (!HasReached(now, lastChoiceAt_ + kRepeatedTapSeconds)) return false;
+  lastChoiceAt_ = now;
+  return true;
+}
+
+void TableUIElements::SendBlackjackChoice(const QString& request, const JsonValue& data) {
+  // The choices stay on screen, so that one that the server refuses can be made again.
+  if (CurrentTable().IsNewBlackjackChoice()) Network().EmitData(request, data);
 }
 
 void TableUIElements::BetBlackjack_Min() {
-  const TableManager& table = CurrentTable();
-  SendBlackjackChoice(table.beforeBetPanel, "bet",
-                      JsonValue::Object({{"amount", table._minCoins}}));
+  SendBlackjackChoice("bet", JsonValue::Object({{"amount", CurrentTable()._minCoins}}));
 }
 
 void TableUIElements::BetBlackjack_Max() {
-  const TableManager& table = CurrentTable();
-  SendBlackjackChoice(table.beforeBetPanel, "bet",
-                      JsonValue::Object({{"amount", table._maxCoins}}));
+  SendBlackjackChoice("bet", JsonValue::Object({{"amount", CurrentTable()._maxCoins}}));
 }
 
-void TableUIElements::BetBlackjack_Repeat() {
-  SendBlackjackChoice(CurrentTable().beforeBetPanel, "repeat", JsonValue::Object());
-}
+void TableUIElements::BetBlackjack_Repeat() { SendBlackjackChoice("repeat", JsonValue::Object()); }
 
-void TableUIElements::StandBlackjack() {
-  SendBlackjackChoice(CurrentTable().afterBetPanel, "stand", JsonValue::Object());
-}
+void TableUIElements::StandBlackjack() { SendBlackjackChoice("stand", JsonValue::Object()); }
 
-void TableUIElements::HitBlackjack() {
-  SendBlackjackChoice(CurrentTable().afterBetPanel, "hit", JsonValue::Object());
-}
+void TableUIElements::HitBlackjack() { SendBlackjackChoice("hit", JsonValue::Object()); }
 
-void TableUIElements::DoubleBlackjack() {
-  SendBlackjackChoice(CurrentTable().afterBetPanel, "double", JsonValue::Object());
-}
+void TableUIElements::DoubleBlackjack() { SendBlackjackChoice("double", JsonValue::Object()); }
 
-void TableUIElements::SplitBlackjack() {
-  SendBlackjackChoice(CurrentTable().afterBetPanel, "split", JsonValue::Object());
-}
+void TableUIElements::SplitBlackjack() { SendBlackjackChoice("split", JsonValue::Object()); }
 
 void TableUIElements::YesInsuranceBlackjack() {
-  SendBlackjackChoice(CurrentTable().insurancePanel, "insurance",
-                      JsonValue::Object({{"insurance", "yes"}}));
+  SendBlackjackChoice("insurance", JsonValue::Object({{"insurance", "yes"}}));
 }
 
 void TableUIElements::NoInsuranceBlackjack() {
-  SendBlackjackChoice(CurrentTable().insurancePanel, "insurance",
-                      JsonValue::Object({{"insurance", "no"}}));
+  SendBlackjackChoice("insurance", JsonValue::Object({{"insurance", "no"}}));
 }
 
 }  // namespace quellmoor

@@ -85,7 +85,12 @@ void TableManager::DisplaySharedCard_Deal(const JsonValue& codes) {
 
 void TableManager::AddSharedCard(int code) {
   constexpr std::size_t kBoardSize = 5;
-  if (sharedCards_.size() >= kBoardSize) return;
+  // At blackjack the row is the dealer's hand, which takes every card drawn. No dealer draws more
+  // than a dozen, and that many still show each corner; a reply that says otherwise must not fill
+  // the table with cards.
+  constexpr std::size_t kMostDealerCards = 12;
+  const std::size_t room = IsTable(TableType::blackjack) ? kMostDealerCards : kBoardSize;
+  if (sharedCards_.size() >= room) return;
   DestroyAll(hintCards_);
   sharedCards_.emplace_back(CardUI::Deal(felt->cardTemplate, code, felt->sharedCardParent));
 }

@@ -172,11 +172,15 @@ void TableManager::ClearHand() {
   elements->dealerBlackjackTotalText->SetText({});
 }
 
-void TableManager::OnLocalSeatUpdated(PlayerController&, bool isRelogin) {
+void TableManager::OnLocalSeatUpdated(PlayerController& seat, bool isRelogin) {
   UpdateExperienceData();
   levelImage->SetSprite(Registry().GetLevelSprite(LocalPlayer().vip_type));
   levelPanelSlider->setVisible(true);
-  if (isRelogin && IsTable(TableType::sitandgo)) isSeatTaken = true;
+  if (!isRelogin) return;
+  // The stack may have changed while the player was away, in the middle of a betting window.
+  if (IsTable(TableType::lucky7) && seat.player->isInGame)
+    lucky7Board->Update_LuckySevenSlider(true);
+  if (IsTable(TableType::sitandgo)) isSeatTaken = true;
 }
 
 void TableManager::OnLocalSeatReset() {

@@ -304,10 +304,16 @@ class TableManager : public Component, public SeatHost {
   void Insurance_MoveTurn(const ReplyEnvelope& reply);
   void DealDealerCards(const ReplyEnvelope& reply);
   void GameOver_Blackjack(const ReplyEnvelope& reply);
+  /// Whether a tap on the choices makes a choice, rather than repeat the last one of this turn.
+  bool IsNewBlackjackChoice();
 
  private:
   /// Part of hiding the action panels, at every table.
   void HideBlackjackPanels();
+
+  static constexpr double kNoChoice = -std::numeric_limits<double>::infinity();
+  /// In real time; a new turn forgets it.
+  double lastChoiceAt_ = kNoChoice;
 
   // Lucky 7: lucky7/dice_table.cpp.
  public:

@@ -91,7 +91,7 @@ class TableUIElements : public Component {
   void QueueDealerThanks(PlayerController& seat);
   bool pickDealerTip = true;
 
-  // The blackjack choices, each sent as it is tapped; the panel then waits for the next turn.
+  // The blackjack choices, each sent as it is tapped. They stay until the server takes one.
   Q_INVOKABLE void BetBlackjack_Min();
   Q_INVOKABLE void BetBlackjack_Max();
   Q_INVOKABLE void BetBlackjack_Repeat();
@@ -108,7 +108,7 @@ class TableUIElements : public Component {
  private:
   void Start() override;
   void SendTestCards(const QString& request);
-  void SendBlackjackChoice(QQuickItem* panel, const QString& request, const JsonValue& data);
+  void SendBlackjackChoice(const QString& request, const JsonValue& data);
 
   Routine ThankTippers();
 

@@ -16,15 +16,19 @@ async function dealerCards(game) {
 
 /**
  * Plays one round: the bet that `bet` names, then `choose(prompt)` at each play turn, and insurance
- * when it is offered. Once the last pay-out has reached the client the server is held, and the
- * screen must show the dealer's last total and cards and every stack as the server has it.
+ * when it is offered. Each turn is answered once, and again after a refusal: the choices stay on
+ * screen until the server takes one. Once the last pay-out has reached the client the server is
+ * held, and the screen must show the dealer's last total and cards and every stack as the server
+ * has it.
  */
 async function playRound(world, game, { bet, insurance = 'noInsuranceBlackjackButton', choose }) {
   const { server } = world;
   const table = game.account.table;
   const round = { dealerCards: 0, dealerTotal: null, stacks: null, release: null, offers: new Set() };
-  const watch = ({ event, response }) => {
-    if (event === 'seeDealerCard') {
+  const watch = ({ event, status, response }) => {
+    if (status !== 'success') {
+      round.refused = event;
+    } else if (event === 'seeDealerCard') {
       round.dealerCards += response.cards.length;
       round.dealerTotal = response.totalCardValues;
     } else if (event === 'insuranceTimer' && response.uid === game.account.uid) {
@@ -39,15 +43,29 @@ async function playRound(world, game, { bet, insurance = 'noInsuranceBlackjackBu
   };
   server.on('sent', watch);
   const taps = [];
+  const refusals = [];
+  let answered = null;
   try {
     while (!round.release) {
+      if (round.refused) {
+        refusals.push(round.refused);
+        round.refused = null;
+        answered = null;
+        await game.wait(1); // as long as a player takes to read the table again
+      }
       const view = await game.look();
-      const tap = usable(view, 'minBetBlackjackButton') ? bet
-        : usable(view, 'yesInsuranceBlackjackButton') ? insurance
-          : usable(view, 'standBetBlackjackButton') ? choose(round.prompt) : null;
+      const turn = table.turn?.seat.account === game.account ? table.turn : null;
+      const tap = !turn || turn === answered ? null
+        : usable(view, 'minBetBlackjackButton') ? bet
+          : usable(view, 'yesInsuranceBlackjackButton') ? insurance
+            : usable(view, 'standBetBlackjackButton') ? choose(round.prompt) : null;
       // The panel may have gone since the look, when the turn ran out.
-      if (tap && await game.command(`tap ${tap}`).then(() => true, () => false)) taps.push(tap);
-      else await game.wait(0.2);
+      if (tap && await game.command(`tap ${tap}`).then(() => true, () => false)) {
+        taps.push(tap);
+        answered = turn;
+      } else {
+        await game.wait(0.2);
+      }
     }
     await game.until((view) => view.replies === 0);
     await game.until(async () => JSON.stringify(await shownStacks(game)) === JSON.stringify(round.stacks));
@@ -57,7 +75,7 @@ async function playRound(world, game, { bet, insurance = 'noInsuranceBlackjackBu
     server.off('sent', watch);
     round.release?.();
   }
-  return { taps, offers: round.offers };
+  return { taps, offers: round.offers, refusals };
 }
 
 journey('rounds of blackjack from the events button end with the server\'s stacks', { seed: 4 }, async (world) => {
@@ -89,7 +107,9 @@ journey('rounds of blackjack from the events button end with the server\'s stack
   assert.deepEqual(world.sent('bet'), [{ amount: String(game.account.table.kind.big_blind) }]);
   assert.equal(world.sent('hit').length, 1);
 
-  // The same bet again, and a pair of eights split, the first hand doubled.
+  // The same bet again, and a pair of eights split, the first hand doubled. The first split is
+  // refused, as a server may do with a choice that is always on offer, and the turn goes on.
+  server.refuseNext('split', 'invalidAction');
   const second = await playRound(world, game, {
     bet: 'repeatBetBlackjackButton',
     // Split stays tappable whatever the prompt says, and the server would refuse it.
@@ -97,9 +117,11 @@ journey('rounds of blackjack from the events button end with the server\'s stack
       : double !== 'null' ? 'doubleBetBlackjackButton' : 'standBetBlackjackButton'),
   });
   assert(second.offers.has('split'));
-  assert.deepEqual(second.taps.slice(0, 3),
-    ['repeatBetBlackjackButton', 'splitBetBlackjackButton', 'doubleBetBlackjackButton']);
+  assert.deepEqual(second.refusals, ['split']);
+  assert.deepEqual(second.taps.slice(0, 4),
+    ['repeatBetBlackjackButton', 'splitBetBlackjackButton', 'splitBetBlackjackButton', 'doubleBetBlackjackButton']);
   assert.equal(world.sent('repeat').length, 1);
+  assert.equal(world.sent('split').length, 2);
 
   // The most that the table takes.
   const third = await playRound(world, game, { bet: 'maxBetBlackjackButton', choose: () => 'standBetBlackjackButton' });

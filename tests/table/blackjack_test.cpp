@@ -1,3 +1,4 @@
+#include "table/cards/card_ui.h"
 #include "table_test.h"
 
 namespace quellmoor {
@@ -57,6 +58,9 @@ TEST_F(Blackjack, TheBetChoicesOfferRepeatOnlyWhenThereIsAnAmount) {
   EXPECT_EQ(Table().maxBetBlackjackButton->label->Text(), "Max 5K");
   EXPECT_FALSE(Table().repeatBetBlackjackButton->interactable());
   EXPECT_EQ(TapAndTake("maxBetBlackjackButton"), Json("{'event':'bet','data':{'amount':'5000'}}"));
+  // Once the server has taken the bet, the choices wait for the next turn.
+  Reply("bet", "{'uid':'me','amount':5000,'chips':0}");
+  Settle();
   EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
 
   // A JSON null is no amount either; a later round offers the last bet again.
@@ -100,7 +104,6 @@ TEST_F(Blackjack, ThePlayChoicesOfferDoubleOnlyWhenThereIsAnAmount) {
     EXPECT_EQ(Table().doubleBetBlackjackButton->label->Text(), "Double 1.5K");
     const QString button = QString(move) + "BetBlackjackButton";
     EXPECT_EQ(TapAndTake(button), Json(QString("{'event':'%1','data':{}}").arg(move))) << move;
-    EXPECT_FALSE(Table().afterBetPanel->isVisible()) << move;
   }
 }
 
@@ -117,12 +120,59 @@ TEST_F(Blackjack, OnlyTheLocalPlayerIsAskedAboutInsurance) {
   EXPECT_TRUE(Seat(4).timerSlider->isVisible());
   EXPECT_EQ(TapAndTake("yesInsuranceBlackjackButton"),
             Json("{'event':'insurance','data':{'insurance':'yes'}}"));
-  EXPECT_FALSE(Table().insurancePanel->isVisible());
+  Reply("bet", "{'uid':'me','amount':50,'chips':4950}");
+  Settle();
+  EXPECT_FALSE(Table().insurancePanel->isVisible()) << "the answer taken";
 
   Reply("insuranceTimer", "{'uid':'me','countdown':8}");
   Settle();
   EXPECT_EQ(TapAndTake("noInsuranceBlackjackButton"),
             Json("{'event':'insurance','data':{'insurance':'no'}}"));
+}
+
+TEST_F(Blackjack, ARefusedChoiceLeavesEveryChoiceToBeMade) {
+  const auto refusedAndMadeAgain = [&](const QString& button) {
+    const JsonValue request = TapAndTake(button);
+    EXPECT_FALSE(request["event"].Text().isEmpty()) << button.toStdString();
+    Refuse(request["event"].Text(), "invalidAction");
+    Settle();
+    Advance(1);
+    EXPECT_EQ(TapAndTake(button), request) << button.toStdString();
+    Advance(1);
+  };
+
+  // Split is offered whatever the prompt says, so the server may well refuse it, or any other.
+  PlayTurn("'200'");
+  for (const char* move : {"split", "double", "hit", "stand"}) {
+    refusedAndMadeAgain(QString(move) + "BetBlackjackButton");
+  }
+  EXPECT_THAT(Panels(), ElementsAre(false, true, false, false));
+
+  BetTurn("'300'");
+  for (const char* bet : {"min", "max", "repeat"})
+    refusedAndMadeAgain(QString(bet) + "BetBlackjackButton");
+  Reply("insuranceTimer", "{'uid':'me','countdown':8}");
+  Settle();
+  for (const char* answer : {"yes", "no"})
+    refusedAndMadeAgain(QString(answer) + "InsuranceBlackjackButton");
+}
+
+TEST_F(Blackjack, ATapRepeatedAtOnceIsOneChoiceAndTheNextTurnTakesAnother) {
+  PlayTurn("'200'");
+  screen.Tap("hitBetBlackjackButton");
+  Advance(0.15);
+  screen.Tap("hitBetBlackjackButton");
+  Advance(0.15);
+  screen.Tap("standBetBlackjackButton");
+  Step();
+  EXPECT_THAT(TakeRequests(), ElementsAre(Json("{'event':'hit','data':{}}")));
+
+  Reply("deal", "{'deals':[[4,[35]]]}");
+  PlayTurn("'null'");
+  EXPECT_EQ(TapAndTake("standBetBlackjackButton"), Json("{'event':'stand','data':{}}"));
+  Reply("stand", "{'uid':'me','amount':0,'chips':4900}");
+  Settle();
+  EXPECT_THAT(Panels(), ElementsAre(false, false, false, false));
 }
 
 TEST_F(Blackjack, OfTheRefusalsOnlyTheInsuranceTurnIsShown) {
@@ -152,6 +202,50 @@ TEST_F(Blackjack, AnAmountThatIsNoNumberShowsNothingAndPlayGoesOn) {
   Settle();
   EXPECT_EQ(Seat(4).player->coins, "4900");
   EXPECT_EQ(Seat(4).player->potChips, 100);
+}
+
+TEST_F(Blackjack, TheDealerShowsEveryCardDrawnWithEachCornerInSight) {
+  const auto dealerCards = [&] {
+    std::vector<CardUI*> cards;
+    for (QQuickItem* item : Table().felt->sharedCardParent->childItems()) {
+      auto* card = qobject_cast<CardUI*>(item);
+      if (card && card->isVisible() && !Engine::instance().IsDoomed(card)) cards.push_back(card);
+    }
+    return cards;
+  };
+  // Each card's corner, where its rank and suit stand, is left uncovered by the next, and the
+  // hand keeps to the row that the board takes on the felt.
+  const auto expectReadable = [&](const std::vector<CardUI*>& cards) {
+    QQuickItem& row = *Table().felt->sharedCardParent;
+    QMetaObject::invokeMethod(&row, "forceLayout");
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+      EXPECT_GE(cards[i]->x() - cards[i - 1]->x(), 0.4 * cards[i]->width()) << i;
+    }
+    EXPECT_LE(cards.back()->x() + cards.back()->width() - cards.front()->x(),
+              row.property("room").toDouble() + 0.01);
+  };
+
+  // Two, two, two, two, three, three, five: nineteen in seven cards.
+  const std::vector<int> drawn{18, 34, 50, 66, 35, 51, 69};
+  int total = 0;
+  for (const int code : drawn) {
+    total += code & 15;
+    Reply("seeDealerCard", QString("{'cards':[%1],'totalCardValues':'%2'}").arg(code).arg(total));
+  }
+  Settle();
+  EXPECT_EQ(Table().elements->dealerBlackjackTotalText->Text(), "19");
+  std::vector<int> shown;
+  for (const CardUI* card : dealerCards()) shown.push_back(card->cardNumber());
+  EXPECT_EQ(shown, drawn);
+  expectReadable(dealerCards());
+
+  // A reply of more cards than any dealer draws stops at a dozen, which still fit.
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many.append("18");
+  Reply("seeDealerCard", "{'cards':[" + many.join(',') + "],'totalCardValues':'99'}");
+  Settle();
+  EXPECT_EQ(dealerCards().size(), 12);
+  expectReadable(dealerCards());
 }
 
 TEST_F(Blackjack, TheDealerDrawsAndTheRoundPaysTheSeats) {

@@ -15,14 +15,15 @@ class Lucky7 : public TableTest {
     Configuration().lucky7_above_multiplier = 2;
   }
 
-  void EnterDiceTable(const QString& more = "") {
+  void EnterDiceTable(const QString& more = "", const QString& event = "entergame",
+                      int chips = 1000) {
     const QString gamers =
-        Gamer("me", 2, 1000, true) + ',' + Gamer("bo", 0, 5000, true) + ',' + Gamer("cy", 1);
+        Gamer("me", 2, chips, true) + ',' + Gamer("bo", 0, 5000, true) + ',' + Gamer("cy", 1);
     JsonValue look = Json(Look(5, gamers, "'name':'lucky7'" + (more.isEmpty() ? "" : ',' + more)));
     JsonValue options = look["options"];
     options.Set("buyin_amount", JsonValue(100));
     look.Set("options", options);
-    Enter(look.Print(), "entergame", "{'unseat':true}");
+    Enter(look.Print(), event, "{'unseat':true}");
     TakeRequests();
   }
 
@@ -130,6 +131,23 @@ TEST_F(Lucky7, ABetThrowsAtMostThreeChipsAndCountsTheTotalsUp) {
   EXPECT_FALSE(Board().luckySevenSliderGO->isVisible());
   Board().OnUIClick("below");
   EXPECT_THAT(TakeRequests(), IsEmpty()) << "not enough chips";
+}
+
+TEST_F(Lucky7, AReloginInTheBettingWindowSizesTheSliderToTheStackAsItIsNow) {
+  EnterDiceTable();
+  Reply("bettingTimer", "{'countdown':10}");
+  Step();
+  Board().luckySevenSlider->SetValue(4);
+
+  // Back in the same window with the chips that the server has now.
+  EnterDiceTable("'bettingTimer':6", "relogin", 2500);
+  const Lucky7Board& board = Board();
+  EXPECT_EQ(board.luckySevenSlider->maxValue(), 25);
+  EXPECT_EQ(board.luckySevenSlider->value(), 1);
+  EXPECT_EQ(board.luckySevenSliderText_Top->Text(), "$2.5K");
+  EXPECT_EQ(board.luckySevenSliderText_Bottom->Text(), "$100");
+  EXPECT_EQ(board.luckySevenSliderText->Text(), "$100");
+  EXPECT_EQ(board.luckySevenSliderText_extra->Text(), "$100");
 }
 
 TEST_F(Lucky7, ChipsGoToTheWinnersInTurnAndTheirStacksAreTheServers) {
