@@ -127,6 +127,66 @@ TEST_F(Lesson, AnEarlyActionLetsNoNextRunAheadOfTheRobots) {
   NextUntil("turn");
 }
 
+// Next, Call or Check, whichever is live, tapped twice in one frame every half second: no tap may
+// pass over a stage, and none may leave one before its text, its win and its pot are all shown.
+TEST_F(Lesson, TappingAsFastAsOneLikesShowsEveryStageWhole) {
+  OpenLesson();
+  QStringList stages;
+  std::map<QString, QString> says;
+  for (const quellmoor::Stage* stage : lesson->tutorial->stages) {
+    stages << stage->name;
+    for (const Cue* cue : stage->cues) {
+      if (cue->calls == "UpdateText") {
+        says[stage->name] = GetLocalisedString(cue->args[0].toString());
+      }
+    }
+  }
+  const QStringList actedOn{"letscall", "checklocalturn", "openraise"};
+
+  QStringList seen{Stage()};
+  std::map<QString, QString> shownLast;
+  bool wonWhole = false;
+  auto note = [&] {
+    if (Stage() != seen.back()) seen << Stage();
+  };
+  auto look = [&] {
+    if (!lesson) return;
+    shownLast[Stage()] = lesson->popupText->Markup();
+    if (Stage() == "win") {
+      const PlayerController& me = *lesson->players[2];
+      wonWhole = lesson->potGO->Markup() == "$300" && me.winnerGO[0]->isVisible() &&
+                 WorldPosition(lesson->potGO) == WorldPosition(me.playerChipsText);
+    }
+  };
+  for (int tick = 0; tick < 200 && lesson; ++tick) {
+    for (int frame = 0; frame < 30 && lesson; ++frame) {
+      Step();
+      note();
+      look();
+    }
+    if (!lesson) break;
+    for (ui::Button* button :
+         {lesson->nextBtn.get(), lesson->callBtn.get(), lesson->checkBtn.get()}) {
+      if (!button->isVisible() || !button->interactable()) continue;
+      const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+      screen.TapAt(centre);
+      note();
+      screen.TapAt(centre);
+      note();
+      break;
+    }
+  }
+  Step(3);
+  EXPECT_EQ(ActiveScene(), Constants::MAIN_MENU_SCENE);
+  EXPECT_EQ(seen, stages + QStringList{"gone"});
+  for (const auto& [stage, text] : says) {
+    if (!actedOn.contains(stage)) {
+      EXPECT_EQ(shownLast[stage], text) << "when leaving " << stage.toStdString();
+    }
+  }
+  EXPECT_TRUE(wonWhole) << "the win was left before the pot reached the player";
+}
+
 // Whatever seat the stage names, the all-in of the script is the small-blind robot's.
 TEST_F(Lesson, TheScriptedAllInIsTheSmallBlindRobots) {
   OpenLesson();
