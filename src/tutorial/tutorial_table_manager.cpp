@@ -14,6 +14,9 @@ constexpr int kSeats = 5;
 constexpr int kRobotOnSmallBlind = 0;
 constexpr int kRobotOnBigBlind = 1;
 constexpr int kPlayer = 2;
+/// The marker spots in which the placement puts the player's marker and the robots'.
+constexpr int kPlayerMarkerSpot = 0;
+constexpr int kRobotMarkerSpot = 3;
 constexpr double kTurnLength = 30;
 constexpr double kTypingInterval = 0.01;
 /// The jack and the king of clubs.
@@ -277,6 +280,7 @@ Routine Tutorial_TableManager::CallBtnPress() {
   callBtn->SetInteractable(false);
   co_await Seconds(0.5);
   PlayerController& seat = Seat(kPlayer);
+  seat.potHandler->MoveTo(LocalPosition(seat.potPositions[kPlayerMarkerSpot]));
   seat.Call(20, 180);
   HideTurnPanel();
   AssignNextBtn();
@@ -287,21 +291,26 @@ Routine Tutorial_TableManager::CallAgainLocalPlayer() {
   PlayerController& seat = Seat(kPlayer);
   callBtn->SetInteractable(false);
   seat.player->potChips = 0;
+  seat.potHandler->MoveTo(LocalPosition(seat.potPositions[kPlayerMarkerSpot]));
   seat.Call(60, 140);
   HideTurnPanel();
   co_await Seconds(1);
   FinishAction(stage);
 }
 
-Routine Tutorial_TableManager::RobotsFinishFirstRound(int /*index*/) {
+// As each robot acts, its marker takes the place that seat `index` keeps for a robot's marker.
+Routine Tutorial_TableManager::RobotsFinishFirstRound(int index) {
   PlayerController& small = Seat(kRobotOnSmallBlind);
   PlayerController& big = Seat(kRobotOnBigBlind);
+  const QPointF spot = LocalPosition(Seat(index).potPositions[kRobotMarkerSpot]);
   co_await Seconds(0.5);
   small.StartTimerUI(0, kTurnLength);
   co_await Seconds(1);
+  small.potHandler->MoveTo(spot);
   small.Call(10, 180);
   co_await Seconds(1);
   big.StartTimerUI(0, kTurnLength);
+  big.potHandler->MoveTo(spot);
   co_await Seconds(1);
   big.Check();
 }

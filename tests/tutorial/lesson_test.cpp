@@ -187,6 +187,32 @@ TEST_F(Lesson, TappingAsFastAsOneLikesShowsEveryStageWhole) {
   EXPECT_TRUE(wonWhole) << "the win was left before the pot reached the player";
 }
 
+// In the robots' first round the big blind's marker stands, while its clock runs, where the named
+// seat's robot marker stands beside that seat; its check then puts it back in its own spot.
+TEST_F(Lesson, TheBigBlindsMarkerTakesTheNamedSeatsSpotUntilItChecks) {
+  OpenLesson();
+  lesson->InstantiateNonLocalPlayer();
+  lesson->UpdateSmallBlindAndBigBlind();
+  Advance(1.1);
+  const PlayerController& small = *lesson->players[0];
+  const PlayerController& big = *lesson->players[1];
+  auto offset = [](const PlayerController& seat) {
+    return WorldPosition(seat.potHandler) - WorldPosition(&seat);
+  };
+  const QPointF named = LocalPosition(small.potPositions[3]);
+  const QPointF own = LocalPosition(big.potPositions[3]);
+  ASSERT_NE(named, own);
+  ASSERT_EQ(offset(big), own);
+
+  lesson->CallNonLocalPlayer(0);
+  Advance(2.6);
+  EXPECT_EQ(big.potHandler->potStates, PotHandler::PotStates::big_blind);
+  EXPECT_EQ(offset(big), named);
+  Advance(1);
+  EXPECT_EQ(big.potHandler->potStates, PotHandler::PotStates::check);
+  EXPECT_EQ(offset(big), own);
+}
+
 // Whatever seat the stage names, the all-in of the script is the small-blind robot's.
 TEST_F(Lesson, TheScriptedAllInIsTheSmallBlindRobots) {
   OpenLesson();
