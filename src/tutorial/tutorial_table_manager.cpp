@@ -14,6 +14,9 @@ constexpr int kSeats = 5;
 constexpr int kRobotOnSmallBlind = 0;
 constexpr int kRobotOnBigBlind = 1;
 constexpr int kPlayer = 2;
+/// The marker spots in which the placement puts the player's marker and the robots'.
+constexpr int kPlayerMarkerSpot = 0;
+constexpr int kRobotMarkerSpot = 3;
 constexpr double kTurnLength = 30;
 constexpr double kTypingInterval = 0.01;
 /// The jack and the king of clubs.
@@ -77,18 +80,35 @@ void Tutorial_TableManager::UpdateText(const QString& key) {
   popup->setVisible(true);
   nextBtn->setVisible(false);
   typing_.Stop();  // a new text replaces one that is still being typed
-  // The player may act before the text is typed out. A text that ends after its stage has passed
-  // shows no Next: the robots of the following stage are still to act, and its own text decides.
+  offering_.Stop();
   const QString stage = tutorial->activeStageName();
-  typing_ = Typewriter::TypeTextCO(
-      *this, GetLocalisedString(key), popupText.get(), kTypingInterval, [this, stage] {
-        // While the slider shows the all-in, the end of the showing moves the lesson on.
-        nextBtn->setVisible(tutorial->activeStageName() == stage &&
-                            !kStagesWhereThePlayerActs.contains(stage) && !demonstrating_);
-      });
+  typing_ = Typewriter::TypeTextCO(*this, GetLocalisedString(key), popupText.get(), kTypingInterval,
+                                   [this, stage] { offering_ = OfferNext(stage); });
 }
 
+// The player may act before the text is typed out. A text that ends after its stage has passed
+// shows no Next: the robots of the following stage are still to act, and its own text decides.
+// Nor does Next come while the stage still has something to show, so that no tap cuts it short.
+Routine Tutorial_TableManager::OfferNext(QString stage) {
+  while (tutorial->activeStageName() == stage && !IsStageWhole()) co_await NextFrame();
+  // While the slider shows the all-in, the end of the showing moves the lesson on.
+  nextBtn->setVisible(tutorial->activeStageName() == stage &&
+                      !kStagesWhereThePlayerActs.contains(stage) && !demonstrating_);
+}
+
+void Tutorial_TableManager::Play(Routine step) {
+  std::erase_if(steps_, [](const Routine& done) { return !done.IsRunning(); });
+  steps_.push_back(std::move(step));
+}
+
+bool Tutorial_TableManager::IsStageWhole() const {
+  return tutorial->HasFiredAllCues() && std::ranges::none_of(steps_, &Routine::IsRunning);
+}
+
+// Next goes at the press, so that a second tap, in the same frame or while the next stage waits
+// to speak, cannot pass over that stage.
 void Tutorial_TableManager::AssignNextBtn() {
+  nextBtn->setVisible(false);
   Sounds().Play();
   tutorial->NextStage();
 }
@@ -260,6 +280,7 @@ Routine Tutorial_TableManager::CallBtnPress() {
   callBtn->SetInteractable(false);
   co_await Seconds(0.5);
   PlayerController& seat = Seat(kPlayer);
+  seat.potHandler->MoveTo(LocalPosition(seat.potPositions[kPlayerMarkerSpot]));
   seat.Call(20, 180);
   HideTurnPanel();
   AssignNextBtn();
@@ -270,21 +291,26 @@ Routine Tutorial_TableManager::CallAgainLocalPlayer() {
   PlayerController& seat = Seat(kPlayer);
   callBtn->SetInteractable(false);
   seat.player->potChips = 0;
+  seat.potHandler->MoveTo(LocalPosition(seat.potPositions[kPlayerMarkerSpot]));
   seat.Call(60, 140);
   HideTurnPanel();
   co_await Seconds(1);
   FinishAction(stage);
 }
 
-Routine Tutorial_TableManager::RobotsFinishFirstRound(int /*index*/) {
+// As each robot acts, its marker takes the place that seat `index` keeps for a robot's marker.
+Routine Tutorial_TableManager::RobotsFinishFirstRound(int index) {
   PlayerController& small = Seat(kRobotOnSmallBlind);
   PlayerController& big = Seat(kRobotOnBigBlind);
+  const QPointF spot = LocalPosition(Seat(index).potPositions[kRobotMarkerSpot]);
   co_await Seconds(0.5);
   small.StartTimerUI(0, kTurnLength);
   co_await Seconds(1);
+  small.potHandler->MoveTo(spot);
   small.Call(10, 180);
   co_await Seconds(1);
   big.StartTimerUI(0, kTurnLength);
+  big.potHandler->MoveTo(spot);
   co_await Seconds(1);
   big.Check();
 }
@@ -432,8 +458,9 @@ Routine Tutorial_TableManager::Win() {
   potGO->SetText(Dollars(300));
 }
 
-void Tutorial_TableManager::MovePotPanelTowardsPlayer() {
-  tween::Move(potGO, WorldPosition(Seat(kPlayer).playerChipsText), 1);
+Routine Tutorial_TableManager::FlyPotToPlayer() {
+  Tween flight = tween::Move(potGO, WorldPosition(Seat(kPlayer).playerChipsText), 1);
+  co_await flight;
 }
 
 }  // namespace quellmoor

@@ -57,18 +57,18 @@ class Tutorial_TableManager : public Component, public SeatHost {
   Q_INVOKABLE void InstantiateNonLocalPlayer();
   Q_INVOKABLE void InstantiateLocalPlayer();
   Q_INVOKABLE void DealerPlayer();
-  Q_INVOKABLE void UpdateSmallBlindAndBigBlind() { Blinds(); }
+  Q_INVOKABLE void UpdateSmallBlindAndBigBlind() { Play(Blinds()); }
   Q_INVOKABLE void DistributeCards();
   Q_INVOKABLE void OpenTurnpanelForCardDealt();
-  Q_INVOKABLE void CallNonLocalPlayer(int index) { RobotsFinishFirstRound(index); }
+  Q_INVOKABLE void CallNonLocalPlayer(int index) { Play(RobotsFinishFirstRound(index)); }
   Q_INVOKABLE void CommunityCards(int n);
   Q_INVOKABLE void OpenCheckOption();
-  Q_INVOKABLE void CheckNonlocalPlayer(int index) { RobotsCheck(index); }
-  Q_INVOKABLE void CallNonlocalPlayer() { RobotRaisesAndRobotFolds(); }
+  Q_INVOKABLE void CheckNonlocalPlayer(int index) { Play(RobotsCheck(index)); }
+  Q_INVOKABLE void CallNonlocalPlayer() { Play(RobotRaisesAndRobotFolds()); }
   Q_INVOKABLE void OpenRaisePanel();
   Q_INVOKABLE void OpenAllInOptionLocalPlayer();
   /// The small-blind robot goes all-in; the stage's seat number does not change who.
-  Q_INVOKABLE void AllIn(int /*index*/) { RobotGoesAllIn(); }
+  Q_INVOKABLE void AllIn(int /*index*/) { Play(RobotGoesAllIn()); }
   Q_INVOKABLE void FoldNonlocalPlayer();
   Q_INVOKABLE void CommunityCardsLast(int n);
   Q_INVOKABLE void OpenHandPopup();
@@ -76,8 +76,8 @@ class Tutorial_TableManager : public Component, public SeatHost {
   Q_INVOKABLE void OpenCardHandPanel(int cardHolder);
   Q_INVOKABLE void DarkAllCards();
   Q_INVOKABLE void NormalAllCards();
-  Q_INVOKABLE void Winner() { Win(); }
-  Q_INVOKABLE void MovePotPanelTowardsPlayer();
+  Q_INVOKABLE void Winner() { Play(Win()); }
+  Q_INVOKABLE void MovePotPanelTowardsPlayer() { Play(FlyPotToPlayer()); }
 
   // The action panel's buttons.
   Q_INVOKABLE void Click_Me_Call();
@@ -100,6 +100,9 @@ class Tutorial_TableManager : public Component, public SeatHost {
   void ClearBets();
   /// The scripted action of the player is done: the next stage, unless the player has moved on.
   void FinishAction(const QString& stage);
+  /// A timed step of the stage's script, which the stage's Next waits for.
+  void Play(Routine step);
+  bool IsStageWhole() const;
 
   Routine Blinds();
   Routine RobotsFinishFirstRound(int index);
@@ -111,10 +114,14 @@ class Tutorial_TableManager : public Component, public SeatHost {
   Routine CallAgainLocalPlayer();
   Routine DemonstrateAllIn();
   Routine Win();
+  Routine FlyPotToPlayer();
+  Routine OfferNext(QString stage);
 
   Turn turn_ = Turn::none;
   bool demonstrating_ = false;
   Routine typing_;
+  Routine offering_;
+  std::vector<Routine> steps_;
 };
 
 }  // namespace quellmoor

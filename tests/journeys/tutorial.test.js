@@ -6,11 +6,14 @@ const { journey } = require('./support/journey');
 const LESSON = 'GameScene-Tutorial';
 const REPLAY = 'GameScene-ActivityLog';
 
-/** Taps through the lesson hand as a player would: Next, or the one live action button. */
-async function playLesson(game) {
+/** Taps through the lesson hand as a player would: Next, or the one live action button, as soon as it shows. */
+async function playLesson(game, seen = new Set()) {
   for (;;) {
-    const view = await game.until((shown) => shown.scene !== LESSON || shown.controls.some(({ names, enabled }) =>
-      names.includes('lessonNext') || (enabled && /^Click_Me_(Call|Check)$/.test(names[0]))), 60);
+    const view = await game.until((shown) => {
+      shown.texts.forEach((text) => seen.add(text));
+      return shown.scene !== LESSON || shown.controls.some(({ names, enabled }) =>
+        names.includes('lessonNext') || (enabled && /^Click_Me_(Call|Check)$/.test(names[0])));
+    }, 60);
     if (view.scene !== LESSON) return view;
     const live = view.controls.find(({ names, enabled }) => enabled && /^Click_Me_(Call|Check)$/.test(names[0]));
     await game.tap(live ? live.names[0] : 'lessonNext');
@@ -52,8 +55,11 @@ journey('a new player is led by taps alone from the first start to a seat at a r
   await game.tap('no');
   await game.scene(LESSON);
   await game.sees('Welcome to Texas Hold');
-  const after = await playLesson(game);
+  const seen = new Set();
+  const after = await playLesson(game, seen);
   assert.equal(after.scene, 'MainMenuScene');
+  assert(seen.has("You win the pot of $300! That's Texas Hold'em: bet, watch the shared cards, and make the best hand."),
+    'the win was said in full');
   assert.equal(world.sent('entergame').length, 0, 'the lesson asks the server for nothing');
   // The lesson's made-up stacks never become the balance: the menu counts up to the server's.
   const { chips } = [...world.server.accounts.values()].find(({ username }) => username === 'Grace');

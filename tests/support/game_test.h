@@ -16,6 +16,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+  *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
 namespace quellmoor {
 
 inline void PrintTo(const JsonValue& json, std::ostream* out) {

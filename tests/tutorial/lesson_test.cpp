@@ -127,6 +127,92 @@ TEST_F(Lesson, AnEarlyActionLetsNoNextRunAheadOfTheRobots) {
   NextUntil("turn");
 }
 
+// Next, Call or Check, whichever is live, tapped twice in one frame every half second: no tap may
+// pass over a stage, and none may leave one before its text, its win and its pot are all shown.
+TEST_F(Lesson, TappingAsFastAsOneLikesShowsEveryStageWhole) {
+  OpenLesson();
+  QStringList stages;
+  std::map<QString, QString> says;
+  for (const quellmoor::Stage* stage : lesson->tutorial->stages) {
+    stages << stage->name;
+    for (const Cue* cue : stage->cues) {
+      if (cue->calls == "UpdateText") {
+        says[stage->name] = GetLocalisedString(cue->args[0].toString());
+      }
+    }
+  }
+  const QStringList actedOn{"letscall", "checklocalturn", "openraise"};
+
+  QStringList seen{Stage()};
+  std::map<QString, QString> shownLast;
+  bool wonWhole = false;
+  auto note = [&] {
+    if (Stage() != seen.back()) seen << Stage();
+  };
+  auto look = [&] {
+    if (!lesson) return;
+    shownLast[Stage()] = lesson->popupText->Markup();
+    if (Stage() == "win") {
+      const PlayerController& me = *lesson->players[2];
+      wonWhole = lesson->potGO->Markup() == "$300" && me.winnerGO[0]->isVisible() &&
+                 WorldPosition(lesson->potGO) == WorldPosition(me.playerChipsText);
+    }
+  };
+  for (int tick = 0; tick < 200 && lesson; ++tick) {
+    for (int frame = 0; frame < 30 && lesson; ++frame) {
+      Step();
+      note();
+      look();
+    }
+    if (!lesson) break;
+    for (ui::Button* button :
+         {lesson->nextBtn.get(), lesson->callBtn.get(), lesson->checkBtn.get()}) {
+      if (!button->isVisible() || !button->interactable()) continue;
+      const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+      screen.TapAt(centre);
+      note();
+      screen.TapAt(centre);
+      note();
+      break;
+    }
+  }
+  Step(3);
+  EXPECT_EQ(ActiveScene(), Constants::MAIN_MENU_SCENE);
+  EXPECT_EQ(seen, stages + QStringList{"gone"});
+  for (const auto& [stage, text] : says) {
+    if (!actedOn.contains(stage)) {
+      EXPECT_EQ(shownLast[stage], text) << "when leaving " << stage.toStdString();
+    }
+  }
+  EXPECT_TRUE(wonWhole) << "the win was left before the pot reached the player";
+}
+
+// In the robots' first round the big blind's marker stands, while its clock runs, where the named
+// seat's robot marker stands beside that seat; its check then puts it back in its own spot.
+TEST_F(Lesson, TheBigBlindsMarkerTakesTheNamedSeatsSpotUntilItChecks) {
+  OpenLesson();
+  lesson->InstantiateNonLocalPlayer();
+  lesson->UpdateSmallBlindAndBigBlind();
+  Advance(1.1);
+  const PlayerController& small = *lesson->players[0];
+  const PlayerController& big = *lesson->players[1];
+  auto offset = [](const PlayerController& seat) {
+    return WorldPosition(seat.potHandler) - WorldPosition(&seat);
+  };
+  const QPointF named = LocalPosition(small.potPositions[3]);
+  const QPointF own = LocalPosition(big.potPositions[3]);
+  ASSERT_NE(named, own);
+  ASSERT_EQ(offset(big), own);
+
+  lesson->CallNonLocalPlayer(0);
+  Advance(2.6);
+  EXPECT_EQ(big.potHandler->potStates, PotHandler::PotStates::big_blind);
+  EXPECT_EQ(offset(big), named);
+  Advance(1);
+  EXPECT_EQ(big.potHandler->potStates, PotHandler::PotStates::check);
+  EXPECT_EQ(offset(big), own);
+}
+
 // Whatever seat the stage names, the all-in of the script is the small-blind robot's.
 TEST_F(Lesson, TheScriptedAllInIsTheSmallBlindRobots) {
   OpenLesson();

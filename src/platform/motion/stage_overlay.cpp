@@ -10,6 +10,7 @@ void StageOverlay::Start() {
 
 void StageOverlay::StartAt(int stage) {
   for (Timer& timer : std::exchange(scheduled_, {})) timer.Cancel();
+  unfiredCues_ = 0;
   active_ = stage >= 0 && stage < stages.size() ? stage : kNone;
   if (active_ == kNone) return SetActiveStageName({});
 
@@ -17,7 +18,11 @@ void StageOverlay::StartAt(int stage) {
   SetActiveStageName(entered.name);
   for (Cue* cue : entered.cues) {
     if (cue->time > 0) {
-      scheduled_.push_back(After(this, cue->time, [cue] { cue->Fire(); }));
+      ++unfiredCues_;
+      scheduled_.push_back(After(this, cue->time, [this, cue] {
+        --unfiredCues_;
+        cue->Fire();
+      }));
     } else {
       cue->Fire();
       if (active_ != stage) return;

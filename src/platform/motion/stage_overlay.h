@@ -39,6 +39,8 @@ class StageOverlay : public Component {
 
   /// The share of the stages that has been entered; 0 exactly while no tutorial runs.
   double Progress() const;
+  /// Whether the active stage has no cue left to fire; true while none runs.
+  bool HasFiredAllCues() const { return unfiredCues_ == 0; }
 
  private:
   static constexpr int kNone = -1;
@@ -46,6 +48,7 @@ class StageOverlay : public Component {
   void Start() override;
 
   int active_ = kNone;
+  int unfiredCues_ = 0;
   std::vector<Timer> scheduled_;
 };
 

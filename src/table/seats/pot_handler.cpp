@@ -1,6 +1,7 @@
 #include "table/seats/pot_handler.h"
 
 #include "core/game_manager.h"
+#include "platform/engine/engine.h"
 #include "table/seats/player_controller.h"
 #include "table/seats/seat_placement.h"
 
@@ -84,6 +85,13 @@ void PotHandler::UpdatePotPosition(int maxSeat) {
   QQuickItem* spot =
       seat.potPositions[PotPos(seat.player->localPosition, maxSeat, seat.player->isLocalPlayer)];
   if (spot != parentItem()) Reparent(this, spot, Keep::LocalPosition);
+  SetLocalPosition(this, {});  // also after a move away from the spot
+}
+
+void PotHandler::MoveTo(QPointF localPosition) {
+  const PlayerController& seat = Seat();
+  const QPointF centre(seat.width() / 2, seat.height() / 2);
+  SetWorldPosition(this, seat.mapToItem(Engine::instance().Canvas(), centre + localPosition));
 }
 
 void PotHandler::BringChipsAlong() {

@@ -43,6 +43,8 @@ class PotHandler : public Component {
   void UpdatePotState(const QString& state);
   void ResetPotGO();
   void UpdatePotPosition(int maxSeat);
+  /// Stands the marker at a position relative to its seat, until the seat's next state places it.
+  void MoveTo(QPointF localPosition);
   /// Sends the chips after a seat that has changed its place.
   void BringChipsAlong();
   void ClearList() { potChipsList.clear(); }
