@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include <QDirIterator>
+#include <QImageReader>
 #include <QQuickWindow>
 
 #include "platform/ui/effects/canvas_scaler_handler.h"
@@ -12,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 class WidgetsTest : public GameTest {
@@ -192,6 +195,33 @@ TEST_F(WidgetsTest, SpritesForgetOnlyPicturesThatNothingShows) {
   EXPECT_EQ(draw(600).cacheKey(), shown.cacheKey());
   EXPECT_NE(draw(601).cacheKey(), hidden);
   EXPECT_EQ(draw(719).cacheKey(), draw(719).cacheKey());
+}
+
+// Each picture under resources/, which the bundle holds at the same path, drawn by the game's own
+// loader at the size that its file gives, about the size at which the game shows it.
+TEST_F(WidgetsTest, EveryPictureDrawsSomethingWithoutAWarning) {
+  const QDir resources(QUELLMOOR_TESTS_DIR "/../resources");
+  const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+  int pictures = 0;
+  for (QDirIterator files(resources.path(), QDir::Files, QDirIterator::Subdirectories);
+       files.hasNext();) {
+    const QFileInfo file(files.next());
+    if (!formats.contains(file.suffix().toLower().toUtf8())) continue;
+    ++pictures;
+    const QString name = resources.relativeFilePath(file.path() + '/' + file.completeBaseName());
+    const QImage image = ui::Sprites::instance()
+                             .Render(name, QImageReader(file.filePath()).size())
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_THAT(TakeWarnings(), IsEmpty()) << name.toStdString();
+
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      drawn = std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel); });
+    }
+    EXPECT_TRUE(drawn) << name.toStdString() << " draws nothing";
+  }
+  EXPECT_GT(pictures, 100);
 }
 
 TEST_F(WidgetsTest, SmallEffectsActOnTheirObjects) {

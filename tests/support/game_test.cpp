@@ -12,9 +12,12 @@ namespace {
 
 QStringList warnings;
 
-void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtInfoMsg && type != QtDebugMsg) warnings.append(message);
-  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QLatin1StringView category(context.category);
+  const QString line =
+      category.isEmpty() || category == "default" ? message : category + ": " + message;
+  if (type != QtInfoMsg && type != QtDebugMsg) warnings.append(line);
+  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
 /// With QUELLMOOR_RECORD naming a folder, every reply that a test feeds is noted there, one JSON
@@ -81,6 +84,9 @@ GameTest::~GameTest() {
 
 void GameTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) Engine::instance().Step(kFrame);
+  // Pictures are decoded and rows laid out only for a frame to be drawn, so draw one.
+  QEvent frame(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Engine::instance().Window(), &frame);
 }
 
 void GameTest::OpenScene(const QString& name) {

@@ -40,6 +40,7 @@ class GameTest : public testing::Test {
   explicit GameTest(ServerType serverType = ServerType::DEV);
   ~GameTest() override;
 
+  /// Runs the frames, then draws the window as it stands.
   void Step(int frames = 1);
   void Advance(double seconds) { Step(qRound(seconds / kFrame)); }
   /// Loads the scene and runs its first frame.

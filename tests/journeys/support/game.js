@@ -2,31 +2,52 @@
 
 const { spawn } = require('node:child_process');
 const { once } = require('node:events');
+const fs = require('node:fs');
 const path = require('node:path');
 const readline = require('node:readline');
 
 const ROOT = path.join(__dirname, '../../..');
 const DRIVER = process.env.QUELLMOOR_DRIVE ?? path.join(ROOT, 'build/test/bin/quellmoor-drive');
 
-/** Log lines that mean a fault in the client, unless a journey says it expects them. */
-const FAULT = /^qrc:|^Exception |There is no picture|Sound not found|Sanitizer|runtime error/;
+/**
+ * Qt's messages reach standard error as "LEVEL|TEXT", so that a warning can be told from the debug
+ * log. A line without a level comes from outside Qt: the sanitizers or the sound library.
+ */
+const MESSAGE_PATTERN = '%{type}|%{if-category}%{category}: %{endif}%{message}';
+const QT_MESSAGE = /^(debug|info|warning|critical|fatal)\|(.*)$/s;
+
+/** What the machine causes rather than the client: no runtime folder, no sound device. */
+const MACHINE = [
+  /^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^']*'$/,
+  /^ALSA lib [\w.]+:\d+:\(\w+\) /,
+  /^AL lib: \(EE\) ALCplayback\w+_open: Could not open /,
+];
 
 /** One client under quellmoor-drive. */
 class Game {
   #answers;
   #expected = [];
-  /** The client's standard error, by line. */
+  /** The level of each line of `log`: null for one from outside Qt. */
+  #levels = [];
+  /** With the setting "isDebugOn" the client writes its debug log at the error level. */
+  #debugLog;
+  /** The client's standard error, by line, without Qt's levels. */
   log = [];
 
   constructor({ settingsFile, data, size, speed, seed }) {
     this.data = data;
+    this.#debugLog = JSON.parse(fs.readFileSync(settingsFile, 'utf8')).isDebugOn === true;
     this.process = spawn(DRIVER,
       ['--config', settingsFile, '--data', data, '--size', size, '--speed', speed, '--seed', seed],
-      { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+      { env: { ...process.env, LC_ALL: 'C.UTF-8', QT_MESSAGE_PATTERN: MESSAGE_PATTERN } });
     this.exited = once(this.process, 'close');
     this.process.stdin.on('error', () => {}); // a crash shows as a missing answer
     this.#answers = readline.createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
-    readline.createInterface({ input: this.process.stderr }).on('line', (line) => this.log.push(line));
+    readline.createInterface({ input: this.process.stderr }).on('line', (line) => {
+      const [, level = null, text = line] = QT_MESSAGE.exec(line) ?? [];
+      this.#levels.push(level);
+      this.log.push(text);
+    });
   }
 
   /** One line of the driver's language. Throws when the driver refuses it. */
@@ -86,13 +107,24 @@ class Game {
   /** Allows log lines that would otherwise fail the journey. */
   expectLog(pattern) { this.#expected.push(pattern); }
 
-  /** Ends the client, and throws if it has crashed, leaked or logged a fault. */
+  /**
+   * Ends the client, and throws if it has crashed, leaked or logged anything but information, its
+   * debug log and what the machine causes.
+   */
   async quit() {
     this.process.stdin.end();
     const [status] = await this.exited;
-    const faults = this.log.filter((line) => FAULT.test(line) && !this.#expected.some((p) => p.test(line)));
+    const faults = this.log
+      .map((text, i) => ({ text, level: this.#levels[i] }))
+      .filter(({ text, level }) => !this.#allowed(text, level))
+      .map(({ text, level }) => (level ? `${level}: ${text}` : text));
     if (status !== 0) throw new Error(`the client ended with ${status}:\n${this.log.slice(-60).join('\n')}`);
     if (faults.length) throw new Error(`the client logged faults:\n${[...new Set(faults)].join('\n')}`);
+  }
+
+  #allowed(text, level) {
+    if (level === 'debug' || level === 'info' || (level === 'critical' && this.#debugLog)) return true;
+    return [...MACHINE, ...this.#expected].some((pattern) => pattern.test(text));
   }
 
   /** `patience` is in wall seconds: on a busy machine game time says little about the server. */
