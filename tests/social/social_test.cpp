@@ -326,5 +326,27 @@ TEST_F(Social, ARedeemedCodeIsSentWithoutItsQuotes) {
   EXPECT_EQ(LocalPlayer().mainchips, "60000");
 }
 
+TEST_F(Social, ARefusedCodeSaysWhyOnceAndTheCodeCanBeTriedAgain) {
+  ServeListing("/referRewards", Json("{'data':[{'id':1,'level':1,'reward':5}]}"));
+  Configuration().userReferralCodeMinimumGames = "0";
+  LocalPlayer().referralCode = "null";
+  OpenMenu();
+  Tap("referafriend");
+  Advance(1);
+  screen.Type("referralcode", "QM00002");
+  for (const auto& [code, sentence] :
+       {std::pair{"lowPlayedGames", "Play a few more games before you redeem a friend's code."},
+        {"sameCode", "You cannot redeem your own code."},
+        {"invalidCode", "That code does not exist. Check it and try again."}}) {
+    Tap("redeem");
+    ASSERT_EQ(TakeRequests().size(), 1) << code;
+    Refuse("referral_code", code);
+    Step();
+    EXPECT_EQ(screen.Texts().count(sentence), 1) << code;
+    EXPECT_THAT(screen.Texts(), Not(Contains(code)));
+    Advance(2.5);
+  }
+}
+
 }  // namespace
 }  // namespace quellmoor
