@@ -39,6 +39,64 @@ TEST_F(Menu, ANewPlayerStartsOverAndTheFirstUsernameIsFree) {
   EXPECT_EQ(LocalPlayer().gems, "0");
 }
 
+// Each step meets an invitation, which shows above it and is declined or runs out; the step stays,
+// and the first visit goes on to its end.
+TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
+  const auto invite = [&] {
+    Reply("inviteFriend",
+          "{'profile':{'uid':'a','name':'Ann'},'room':7,'game_id':1,"
+          "'big_blind':200,'game_name':'holdem'}");
+    Step();
+  };
+  const auto shown = [&](const char* step) {
+    EXPECT_THAT(screen.OpenPopups(), Contains(step));
+    EXPECT_THAT(screen.OpenPopups(), Contains("Friend/InviteFriendResponserPanel"));
+  };
+  LocalPlayer().Update(Json("{'username':null,'new_user':true}"));
+  Configuration().videoSeenReward = "500";
+  OpenMenu();
+  Advance(1.1);
+  invite();
+  shown("Extras/Title_Popup_Username");
+  Tap("declineinvite");
+  screen.Type("inputField", "Bo");
+  Tap("setname");
+  Reply("setUsername", "{'args':'Bo'}");
+
+  Advance(1.6);
+  invite();
+  shown("_InApp/WelcomeBonus");
+  Advance(10.5);
+  Tap("collect");
+  invite();  // while the bonus flies to the counters
+  shown("_InApp/WelcomeBonus");
+
+  Advance(3.2);
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("_InApp/OneTimePromoBonus"));
+  invite();
+  Tap("declineinvite");
+  Advance(3);
+  Tap("close");
+
+  Advance(2.6);
+  ASSERT_TRUE(Game().isTutorialOnMainMenu);
+  for (int stage = 0; stage < 5; ++stage) {
+    Advance(2);  // the dealer's text is typed
+    Tap("tourContinue");
+  }
+  Tap("weeklybonus");  // the tour waits for it to close
+  invite();
+  shown("WeeklyBonus/WeeklyBonusPopup");
+  Advance(10.5);
+  Tap("close");
+  Advance(2);
+  Tap("tourContinue");
+  EXPECT_FALSE(Game().isTutorialOnMainMenu);
+  EXPECT_THAT(screen.OpenPopups(), IsEmpty());
+  EXPECT_EQ(LocalPlayer().username, "Bo");
+  EXPECT_EQ(Constants::Get_MainMenu_Index(), 4);
+}
+
 TEST_F(Menu, ARenameCostsGemsOnceAndLeavesTheFirstVisitAlone) {
   Configuration().amount_to_change_username = 21;
   OpenMenu();

@@ -143,12 +143,15 @@ TEST_F(Social, AFriendRequestShowsAboveAnOpenPopupAndCanBeAnswered) {
   EXPECT_NE(FindIn<ProfileHandler>(Game().popupParent), nullptr);
 }
 
-TEST_F(Social, AnInvitationToAPrivateTableJoinsByItsCode) {
+TEST_F(Social, AnInvitationToAPrivateTableReplacesTheOpenPopupsAndJoinsByItsCode) {
   Stored().SetInt(Constants::HAND_STRENGTH, 0);
   OpenMenu();
+  Tap("weeklybonus");
   Reply("inviteFriend",
         "{'profile':{'uid':'a','name':'Ann'},'room':314159,'game_id':9,'big_blind':1000,'game_name'"
         ":'private'}");
+  Step();
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("Friend/InviteFriendResponserPanel"));
   EXPECT_THAT(screen.Texts(), Contains("Ann\ninvited you to play at a $500/$1K table"));
   Tap("acceptinvite");
   EXPECT_THAT(

@@ -158,6 +158,16 @@ void MainMenuManager::CheckAndOpenTutorialPopup() {
   }
 }
 
+bool MainMenuManager::FirstVisitStepIsOpen() const {
+  static constexpr std::array kStepPopups{PopupHandler::kUsernamePopup,
+                                          PopupHandler::kWelcomeBonusPopup,
+                                          PopupHandler::kOneTimePromoPopup};
+  const int step = Constants::Get_MainMenu_Index();
+  if (step < kUsername || step > kTour) return false;
+  return Game().isTutorialOnMainMenu ||
+         std::ranges::any_of(kStepPopups, [](const char* path) { return Popups().IsOpen(path); });
+}
+
 void MainMenuManager::LoadInterfaceAfterOneTimePromo() {
   After(this, kPopupDelay, [] { Game().updateChipsAndGemsAction("tutorial"); });
 }

@@ -56,6 +56,8 @@ class MainMenuManager : public Component, public MainMenu {
   void CoinAnimationOnMainMenu();
   void ShowRank();
   void CheckAndOpenTutorialPopup();
+  /// The popup of a step of the first visit, or its tour, is shown.
+  bool FirstVisitStepIsOpen() const;
   void CountSaleDown();
   void ResponseManager(const ReplyEnvelope& reply);
 
