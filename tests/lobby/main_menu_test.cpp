@@ -18,13 +18,13 @@ TEST_F(Menu, AStepOfTheFirstVisitThatDoesNotApplyLeadsToTheTour) {
   }
 }
 
-TEST_F(Menu, ANewPlayerStartsOverAndTheFirstUsernameIsFree) {
-  LocalPlayer().Update(Json("{'username':null,'gems':'0','new_user':true}"));
+TEST_F(Menu, ANewPlayersFirstUsernameIsFree) {
+  LocalPlayer().Update(Json("{'username':null,'gems':'0'}"));
+  LocalPlayer().newUser = true;
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 0);
   Configuration().amount_to_change_username = 20;
-  Stored().SetInt(Constants::HOLDEM_TUTORIAL_PREF, 1);
   OpenMenu();
   Advance(1.1);
-  EXPECT_FALSE(Stored().HasKey(Constants::HOLDEM_TUTORIAL_PREF));
   EXPECT_ANY_THROW(screen.Tap("close"));
 
   for (const char* unusable : {"\"\\", "null"}) {
@@ -52,7 +52,9 @@ TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
     EXPECT_THAT(screen.OpenPopups(), Contains(step));
     EXPECT_THAT(screen.OpenPopups(), Contains("Friend/InviteFriendResponserPanel"));
   };
-  LocalPlayer().Update(Json("{'username':null,'new_user':true}"));
+  LocalPlayer().Update(Json("{'username':null}"));
+  LocalPlayer().newUser = true;
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 0);
   Configuration().videoSeenReward = "500";
   OpenMenu();
   Advance(1.1);
@@ -95,6 +97,21 @@ TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
   EXPECT_THAT(screen.OpenPopups(), IsEmpty());
   EXPECT_EQ(LocalPlayer().username, "Bo");
   EXPECT_EQ(Constants::Get_MainMenu_Index(), 4);
+}
+
+TEST_F(Menu, AStepLeftForTheTableOfAnInvitationComesBackOnTheMenu) {
+  LocalPlayer().newUser = true;
+  Configuration().videoSeenReward = "500";
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 2);
+  OpenMenu();
+  Advance(1.6);
+  Reply("inviteFriend", "{'profile':{'uid':'a','name':'Ann'},'room':7,'game_id':1}");
+  Tap("acceptinvite");
+  EXPECT_EQ(TakeRequests().size(), 1);
+  LocalPlayer().Update(Json("{'uid':'me','new_user':false}"));  // as the table's replies say
+  OpenMenu();
+  Advance(1.6);
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("_InApp/OneTimePromoBonus"));
 }
 
 TEST_F(Menu, ARenameCostsGemsOnceAndLeavesTheFirstVisitAlone) {

@@ -43,12 +43,6 @@ void DrawOffers() {
 
 }  // namespace
 
-void MainMenuManager::Awake() {
-  if (!LocalPlayer().newUser) return;
-  Stored().DeleteKey(Constants::MAINMENU_TUTORIAL_PREF);
-  Stored().DeleteKey(Constants::HOLDEM_TUTORIAL_PREF);
-}
-
 void MainMenuManager::OnEnable() {
   Listen(Game().OnSocketResponse, &MainMenuManager::ResponseManager);
   Listen(Game().updateChipsAndGemsAction, &MainMenuManager::UpdateChipsAndGems);

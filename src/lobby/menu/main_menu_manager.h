@@ -46,7 +46,6 @@ class MainMenuManager : public Component, public MainMenu {
   Q_INVOKABLE void OnUpdateVideoCHips();
 
  private:
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
