@@ -38,6 +38,13 @@ void UpdateDetails(const JsonValue& response) {
   const JsonValue profile = response["profile"];
   Player& player = LocalPlayer();
   player.Update(profile);
+  // Only the sign-in says whether the player is new: the profiles that a table sends later would
+  // end a first visit half-way. A new player's first visit starts over here, once.
+  player.newUser = BOOL_ParseAndGetValue(profile, "new_user");
+  if (player.newUser) {
+    Stored().DeleteKey(Constants::MAINMENU_TUTORIAL_PREF);
+    Stored().DeleteKey(Constants::HOLDEM_TUTORIAL_PREF);
+  }
   player.dailyVideoRemaining = INT_ParseAndGetValue(profile, "dailyvideoseen_remaining");
   player.videosSeen = INT_ParseAndGetValue(profile, "dailyvideoseen");
   player.referralCount = INT_ParseAndGetValue(profile, "refered_count");

@@ -11,6 +11,8 @@ namespace quellmoor {
 namespace {
 
 constexpr auto kPurchaseEvent = "purchase_package";
+/// In the product id of a package that only a first purchase may buy.
+constexpr auto kFirstPurchaseWord = "first_time";
 
 /// The name of a receipt's "purchaseState", which is also the key of its message.
 QString PurchaseStateName(int state) {
@@ -147,13 +149,13 @@ void InAppManager::PurchasePackage(const StorePurchase& purchase, const JsonValu
     mayHaveUnsent_ = true;
     return;
   }
-  if (std::ranges::count(unanswered_, purchase.transactionId) > 0) return;
+  if (std::ranges::count(unanswered_, purchase.transactionId, &Order::transactionId) > 0) return;
 
   JsonValue order = JsonValue::Object();
   for (const char* key : {"Store", "TransactionID", "Payload"}) {
     order.Set(key, ReceiptMember(receipt, key));
   }
-  unanswered_.push_back(purchase.transactionId);
+  unanswered_.push_back({purchase.transactionId, purchase.productId});
   Network().EmitData(kPurchaseEvent,
                      JsonValue::Object({{"packagename", purchase.productId}, {"orderId", order}}));
 }
@@ -163,8 +165,13 @@ void InAppManager::ResponseManager(const ReplyEnvelope& reply) {
     unanswered_.clear();
     mayHaveUnsent_ = true;
   } else if (reply.event == kPurchaseEvent && !unanswered_.empty()) {
-    Services().purchasing->Confirm(unanswered_.front());
+    const Order order = unanswered_.front();
+    Services().purchasing->Confirm(order.transactionId);
     unanswered_.pop_front();
+    // Until the next sign-in says otherwise, the first purchase has been made.
+    if (reply.success && order.productId.contains(kFirstPurchaseWord)) {
+      Configuration().firstPurchase = false;
+    }
   }
 }
 

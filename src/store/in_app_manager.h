@@ -51,9 +51,14 @@ class InAppManager : public Component, public Singletons<InAppManager> {
   void PurchasePackage(const StorePurchase& purchase, const JsonValue& receipt);
   void ResponseManager(const ReplyEnvelope& reply);
 
+  struct Order {
+    QString transactionId;
+    QString productId;
+  };
+
   std::optional<std::vector<StoreProduct>> products_;
-  /// The transactions sent since the last sign-in. A reply names none: it answers the oldest.
-  std::deque<QString> unanswered_;
+  /// The orders sent since the last sign-in. A reply names none: it answers the oldest.
+  std::deque<Order> unanswered_;
   bool mayHaveUnsent_ = false;
 };
 

@@ -18,13 +18,13 @@ TEST_F(Menu, AStepOfTheFirstVisitThatDoesNotApplyLeadsToTheTour) {
   }
 }
 
-TEST_F(Menu, ANewPlayerStartsOverAndTheFirstUsernameIsFree) {
-  LocalPlayer().Update(Json("{'username':null,'gems':'0','new_user':true}"));
+TEST_F(Menu, ANewPlayersFirstUsernameIsFree) {
+  LocalPlayer().Update(Json("{'username':null,'gems':'0'}"));
+  LocalPlayer().newUser = true;
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 0);
   Configuration().amount_to_change_username = 20;
-  Stored().SetInt(Constants::HOLDEM_TUTORIAL_PREF, 1);
   OpenMenu();
   Advance(1.1);
-  EXPECT_FALSE(Stored().HasKey(Constants::HOLDEM_TUTORIAL_PREF));
   EXPECT_ANY_THROW(screen.Tap("close"));
 
   for (const char* unusable : {"\"\\", "null"}) {
@@ -37,6 +37,81 @@ TEST_F(Menu, ANewPlayerStartsOverAndTheFirstUsernameIsFree) {
   Reply("setUsername", "{'args':'Bo'}");
   EXPECT_EQ(Constants::Get_MainMenu_Index(), 1);
   EXPECT_EQ(LocalPlayer().gems, "0");
+}
+
+// Each step meets an invitation, which shows above it and is declined or runs out; the step stays,
+// and the first visit goes on to its end.
+TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
+  const auto invite = [&] {
+    Reply("inviteFriend",
+          "{'profile':{'uid':'a','name':'Ann'},'room':7,'game_id':1,"
+          "'big_blind':200,'game_name':'holdem'}");
+    Step();
+  };
+  const auto shown = [&](const char* step) {
+    EXPECT_THAT(screen.OpenPopups(), Contains(step));
+    EXPECT_THAT(screen.OpenPopups(), Contains("Friend/InviteFriendResponserPanel"));
+  };
+  LocalPlayer().Update(Json("{'username':null}"));
+  LocalPlayer().newUser = true;
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 0);
+  Configuration().videoSeenReward = "500";
+  OpenMenu();
+  Advance(1.1);
+  invite();
+  shown("Extras/Title_Popup_Username");
+  Tap("declineinvite");
+  screen.Type("inputField", "Bo");
+  Tap("setname");
+  Reply("setUsername", "{'args':'Bo'}");
+
+  Advance(1.6);
+  invite();
+  shown("_InApp/WelcomeBonus");
+  Advance(10.5);
+  Tap("collect");
+  invite();  // while the bonus flies to the counters
+  shown("_InApp/WelcomeBonus");
+
+  Advance(3.2);
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("_InApp/OneTimePromoBonus"));
+  invite();
+  Tap("declineinvite");
+  Advance(3);
+  Tap("close");
+
+  Advance(2.6);
+  ASSERT_TRUE(Game().isTutorialOnMainMenu);
+  for (int stage = 0; stage < 5; ++stage) {
+    Advance(2);  // the dealer's text is typed
+    Tap("tourContinue");
+  }
+  Tap("weeklybonus");  // the tour waits for it to close
+  invite();
+  shown("WeeklyBonus/WeeklyBonusPopup");
+  Advance(10.5);
+  Tap("close");
+  Advance(2);
+  Tap("tourContinue");
+  EXPECT_FALSE(Game().isTutorialOnMainMenu);
+  EXPECT_THAT(screen.OpenPopups(), IsEmpty());
+  EXPECT_EQ(LocalPlayer().username, "Bo");
+  EXPECT_EQ(Constants::Get_MainMenu_Index(), 4);
+}
+
+TEST_F(Menu, AStepLeftForTheTableOfAnInvitationComesBackOnTheMenu) {
+  LocalPlayer().newUser = true;
+  Configuration().videoSeenReward = "500";
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 2);
+  OpenMenu();
+  Advance(1.6);
+  Reply("inviteFriend", "{'profile':{'uid':'a','name':'Ann'},'room':7,'game_id':1}");
+  Tap("acceptinvite");
+  EXPECT_EQ(TakeRequests().size(), 1);
+  LocalPlayer().Update(Json("{'uid':'me','new_user':false}"));  // as the table's replies say
+  OpenMenu();
+  Advance(1.6);
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("_InApp/OneTimePromoBonus"));
 }
 
 TEST_F(Menu, ARenameCostsGemsOnceAndLeavesTheFirstVisitAlone) {

@@ -143,12 +143,15 @@ TEST_F(Social, AFriendRequestShowsAboveAnOpenPopupAndCanBeAnswered) {
   EXPECT_NE(FindIn<ProfileHandler>(Game().popupParent), nullptr);
 }
 
-TEST_F(Social, AnInvitationToAPrivateTableJoinsByItsCode) {
+TEST_F(Social, AnInvitationToAPrivateTableReplacesTheOpenPopupsAndJoinsByItsCode) {
   Stored().SetInt(Constants::HAND_STRENGTH, 0);
   OpenMenu();
+  Tap("weeklybonus");
   Reply("inviteFriend",
         "{'profile':{'uid':'a','name':'Ann'},'room':314159,'game_id':9,'big_blind':1000,'game_name'"
         ":'private'}");
+  Step();
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("Friend/InviteFriendResponserPanel"));
   EXPECT_THAT(screen.Texts(), Contains("Ann\ninvited you to play at a $500/$1K table"));
   Tap("acceptinvite");
   EXPECT_THAT(
@@ -324,6 +327,28 @@ TEST_F(Social, ARedeemedCodeIsSentWithoutItsQuotes) {
   EXPECT_THAT(screen.Texts(), Contains("You have redeemed a friend's code."));
   EXPECT_EQ(LocalPlayer().referralCode, "sdcajsc");
   EXPECT_EQ(LocalPlayer().mainchips, "60000");
+}
+
+TEST_F(Social, ARefusedCodeSaysWhyOnceAndTheCodeCanBeTriedAgain) {
+  ServeListing("/referRewards", Json("{'data':[{'id':1,'level':1,'reward':5}]}"));
+  Configuration().userReferralCodeMinimumGames = "0";
+  LocalPlayer().referralCode = "null";
+  OpenMenu();
+  Tap("referafriend");
+  Advance(1);
+  screen.Type("referralcode", "QM00002");
+  for (const auto& [code, sentence] :
+       {std::pair{"lowPlayedGames", "Play a few more games before you redeem a friend's code."},
+        {"sameCode", "You cannot redeem your own code."},
+        {"invalidCode", "That code does not exist. Check it and try again."}}) {
+    Tap("redeem");
+    ASSERT_EQ(TakeRequests().size(), 1) << code;
+    Refuse("referral_code", code);
+    Step();
+    EXPECT_EQ(screen.Texts().count(sentence), 1) << code;
+    EXPECT_THAT(screen.Texts(), Not(Contains(code)));
+    Advance(2.5);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ TEST_F(SignInTest, LoginReplyFillsTheWaitsAndAsksForFriends) {
   EXPECT_EQ(Network().gameResponseQueue.size(), 1);
 }
 
+TEST_F(SignInTest, OnlyTheSignInSaysThatThePlayerIsNewAndStartsTheFirstVisitOver) {
+  Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, 2);
+  Stored().SetInt(Constants::HOLDEM_TUTORIAL_PREF, 1);
+  SignInWith("guest");
+  Reply("login", "{'profile':{'uid':'u','new_user':true}}");
+  EXPECT_TRUE(LocalPlayer().newUser);
+  EXPECT_FALSE(Stored().HasKey(Constants::MAINMENU_TUTORIAL_PREF));
+  EXPECT_FALSE(Stored().HasKey(Constants::HOLDEM_TUTORIAL_PREF));
+
+  // A table's profile of the player, later on.
+  LocalPlayer().Update(Json("{'uid':'u','new_user':false}"));
+  EXPECT_TRUE(LocalPlayer().newUser);
+}
+
 TEST_F(SignInTest, ARefusalTakesTheOverlayDown) {
   const auto overlaid = [] { return Game().loadingPopup->isVisible(); };
   SignInWith("guest");

@@ -11,7 +11,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-/// The main menu of a player who has 12,000 chips, with a store that sells one pack of gems.
+/// The main menu of a player who has 12,000 chips, with a store that sells one pack of gems and
+/// the first-time pack.
 class StoreTest : public MenuTest {
  protected:
   StoreTest() {
@@ -20,7 +21,8 @@ class StoreTest : public MenuTest {
     config.vip_Silver.gems = "2000";
     config.vip_Gold.gems = "6000";
     config.videoSeenReward = "500";
-    InAppManager::instance().inAppList = ListOf(Json("[{'package_name':'pack_1','gems':'40'}]"));
+    InAppManager::instance().inAppList = ListOf(Json(
+        "[{'package_name':'pack_1','gems':'40'},{'package_name':'first_time','chips':'2000000'}]"));
     InAppManager::instance().InitializePurchasing();
     OpenMenu();
   }
@@ -145,6 +147,44 @@ TEST_F(StoreTest, ListsLongerOrShorterThanTheTemplatesShowWhatThereIs) {
     EXPECT_THAT(screen.OpenPopups(), SizeIs(1));
     Tap("close");
   }
+}
+
+/// A player who has bought nothing yet.
+class FirstPurchase : public StoreTest {
+ protected:
+  FirstPurchase() { Configuration().firstPurchase = true; }
+
+  /// Pays in the store's sandbox for what was chosen, which goes to the server.
+  void Pay() {
+    screen.Tap("sandboxBuy");
+    Step(2);
+    ASSERT_THAT(Sent("purchase_package"), SizeIs(1));
+  }
+
+  void BuyFromTheOffer() {
+    Popups().OpenFirstPurchasePopup(true);
+    Step();
+    Tap("purchase");
+    Pay();
+  }
+};
+
+TEST_F(FirstPurchase, OnceTheServerHasCreditedTheFirstTimePackItIsNotOfferedAgain) {
+  Tap("shop");
+  Tap("BuyCoins");
+  Pay();
+  Reply("purchase_package", "{'gems':'60'}");
+  BuyFromTheOffer();
+  Refuse("purchase_package", "invalidPurchase");
+  EXPECT_TRUE(Configuration().firstPurchase);
+
+  BuyFromTheOffer();
+  Reply("purchase_package", "{'mainchips':'2012000'}");
+  OpenMenu();  // back from a table, without a new sign-in
+  Popups().OpenFirstPurchasePopup(true);
+  Step();
+  EXPECT_THAT(screen.OpenPopups(), IsEmpty());
+  TakeWarnings();
 }
 
 TEST(OfferBadge, TruncatesTheShareOnlyAfterItIsTaken) {

@@ -10,6 +10,8 @@ const std::map<QString, QString> kMessageKeys{
     {"alreadyTaken", "alreadyTaken_username"}, {"maxLimitExceed", "daily_limit"},
     {"lowGems", "insufficient_gems"},          {"tableNotFound", "table_not_found"},
     {"existOrder", "order_already_exist"},     {"BonusTime", "please_wait"},
+    {"lowPlayedGames", "low_played_games"},    {"sameCode", "same_referral_code"},
+    {"invalidCode", "invalid_referral_code"},
 };
 
 }  // namespace

@@ -30,6 +30,18 @@ void PopupHandler::DisablePopup(bool destroyPrevPopup) {
   for (QQuickItem* popup : std::exchange(currentGO_, {})) Destroy(popup);
 }
 
+bool PopupHandler::IsOpen(const QString& path) const {
+  return std::ranges::any_of(currentGO_, [&](const Ref<QQuickItem>& popup) {
+    return IsAlive(popup) && popup->objectName() == path;
+  });
+}
+
+void PopupHandler::Close(const QString& path) {
+  for (QQuickItem* popup : currentGO_) {
+    if (IsAlive(popup) && popup->objectName() == path) Destroy(popup);
+  }
+}
+
 void PopupHandler::ShowLoadingPopup(bool shown) { Game().loadingPopup->setVisible(shown); }
 
 QQuickItem* PopupHandler::Open(const QString& path, bool replace) {
@@ -71,7 +83,7 @@ void PopupHandler::OpenProfilePopup(std::shared_ptr<Player> player, bool replace
 }
 
 void PopupHandler::OpenInviteFriendPopup(const ReplyEnvelope& reply, bool replace) {
-  OpenWithReply("Friend/InviteFriendResponserPanel", reply, replace);
+  OpenWithReply(kInviteFriendPopup, reply, replace);
 }
 
 void PopupHandler::OpenSitnGoWinnerPopup(const ReplyEnvelope& reply, bool replace) {
@@ -93,7 +105,7 @@ void PopupHandler::OpenLanguageSettingsPopup(const QString& langCode) {
 
 void PopupHandler::OpenSetUsernamePopup(QQuickItem* parent, bool replace) {
   DisablePopup(replace);
-  LoadPanel("Extras/Title_Popup_Username", true, IsAlive(parent) ? parent : nullptr);
+  LoadPanel(kUsernamePopup, true, IsAlive(parent) ? parent : nullptr);
 }
 
 void PopupHandler::OpenSalePopup(bool replace) {

@@ -19,11 +19,20 @@ enum class PopupType { Blocked, KickedOut, UpdateApp, Maintenance };
 class PopupHandler {
  public:
   static constexpr auto kStaticPath = "Prefabs/UI Panels/_Popups/";
+  // The popups that the main menu looks for among the open ones.
+  static constexpr auto kUsernamePopup = "Extras/Title_Popup_Username";
+  static constexpr auto kWelcomeBonusPopup = "_InApp/WelcomeBonus";
+  static constexpr auto kOneTimePromoPopup = "_InApp/OneTimePromoBonus";
+  static constexpr auto kInviteFriendPopup = "Friend/InviteFriendResponserPanel";
 
   /// Null, and a line in the crash report, when the template cannot be loaded. The popup's
   /// `objectName` becomes `path`.
   QQuickItem* LoadPanel(const QString& path, bool addToList, QQuickItem* parent = nullptr);
   void DisablePopup(bool destroyPrevPopup);
+  /// Whether a tracked popup of that path is shown.
+  bool IsOpen(const QString& path) const;
+  /// Destroys the tracked popups of that path, and leaves the others.
+  void Close(const QString& path);
   void ShowLoadingPopup(bool shown);
 
   /// A short text that rises and vanishes; it is shown as it is.
@@ -68,8 +77,8 @@ class PopupHandler {
   void OpenOmahaInfoPopup(bool replace) { Open("HintPopup/Omaha_Hint_Popup", replace); }
   void OpenEventsInfoPopup(bool replace) { Open("HintPopup/Events_Hint_Popup", replace); }
   void OpenTableInfoPopup(bool replace) { Open("HandRanking/OpenHandPopup", replace); }
-  void OpenWelcomeBonusPopup(bool replace) { Open("_InApp/WelcomeBonus", replace); }
-  void OpenOneTimePromoBonusPopup(bool replace) { Open("_InApp/OneTimePromoBonus", replace); }
+  void OpenWelcomeBonusPopup(bool replace) { Open(kWelcomeBonusPopup, replace); }
+  void OpenOneTimePromoBonusPopup(bool replace) { Open(kOneTimePromoPopup, replace); }
   void OpenFirstPurchasePopup(bool replace) { Open("_InApp/FirstPurchasePopupPanel", replace); }
   void OpenRateOurGamePopup(bool replace) { Open("RateOurGame/RateOurGame", replace); }
   void OpenWatchAnAdPopup(bool replace) { Open("Ads/WatchAnAdsPanel", replace); }

@@ -50,7 +50,6 @@ void Player::Update(const JsonValue& profile) {
   isInGame = BOOL_ParseAndGetValue(profile, "is_ingame", isInGame);
   turn_timer = FLOAT_ParseAndGetValue(profile, "turn_timer", turn_timer);
   loginType = GetLoginType(STRING_ParseAndGetValue(profile, "login_type"));
-  newUser = BOOL_ParseAndGetValue(profile, "new_user");
   if (isLocalPlayer) {
     LocalPlayer().totalGamesPlayed = LONG_ParseAndGetValue(profile, "totalplayedgames");
   }

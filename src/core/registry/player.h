@@ -22,8 +22,8 @@ VipType GetVIPType(const QString& type);
 /// One player: the local one in the registry, or a seat's, a profile's or a list row's. Amounts
 /// hold the server's decimal text (see `ParseLong`), and a JSON null reads as "null".
 struct Player {
-  /// Reads a profile object. A field whose key is absent keeps its value, except `loginType`,
-  /// `newUser` and the local player's `totalGamesPlayed`.
+  /// Reads a profile object. A field whose key is absent keeps its value, except `loginType` and
+  /// the local player's `totalGamesPlayed`. `newUser` is left alone: only the sign-in tells it.
   void Update(const JsonValue& profile);
   /// Copies "mainchips" and "gems", each only when it is there.
   void CopyBalances(const JsonValue& response);

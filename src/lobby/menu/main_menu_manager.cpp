@@ -43,12 +43,6 @@ void DrawOffers() {
 
 }  // namespace
 
-void MainMenuManager::Awake() {
-  if (!LocalPlayer().newUser) return;
-  Stored().DeleteKey(Constants::MAINMENU_TUTORIAL_PREF);
-  Stored().DeleteKey(Constants::HOLDEM_TUTORIAL_PREF);
-}
-
 void MainMenuManager::OnEnable() {
   Listen(Game().OnSocketResponse, &MainMenuManager::ResponseManager);
   Listen(Game().updateChipsAndGemsAction, &MainMenuManager::UpdateChipsAndGems);
@@ -156,6 +150,16 @@ void MainMenuManager::CheckAndOpenTutorialPopup() {
     Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, kTour);
     Game().updateChipsAndGemsAction("tutorial");
   }
+}
+
+bool MainMenuManager::FirstVisitStepIsOpen() const {
+  static constexpr std::array kStepPopups{PopupHandler::kUsernamePopup,
+                                          PopupHandler::kWelcomeBonusPopup,
+                                          PopupHandler::kOneTimePromoPopup};
+  const int step = Constants::Get_MainMenu_Index();
+  if (step < kUsername || step > kTour) return false;
+  return Game().isTutorialOnMainMenu ||
+         std::ranges::any_of(kStepPopups, [](const char* path) { return Popups().IsOpen(path); });
 }
 
 void MainMenuManager::LoadInterfaceAfterOneTimePromo() {

@@ -46,7 +46,6 @@ class MainMenuManager : public Component, public MainMenu {
   Q_INVOKABLE void OnUpdateVideoCHips();
 
  private:
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -56,6 +55,8 @@ class MainMenuManager : public Component, public MainMenu {
   void CoinAnimationOnMainMenu();
   void ShowRank();
   void CheckAndOpenTutorialPopup();
+  /// The popup of a step of the first visit, or its tour, is shown.
+  bool FirstVisitStepIsOpen() const;
   void CountSaleDown();
   void ResponseManager(const ReplyEnvelope& reply);
 

@@ -25,7 +25,13 @@ void MainMenuManager::ResponseManager(const ReplyEnvelope& reply) {
   } else if (event == "hostprivategame") {
     Registry().privateTableCode = STRING_ParseAndGetValue(response, "code");
   } else if (event == "inviteFriend") {
-    Popups().OpenInviteFriendPopup(reply, true);
+    if (FirstVisitStepIsOpen()) {
+      // Above the step, which is still there once the invitation is answered or has run out.
+      Popups().Close(PopupHandler::kInviteFriendPopup);
+      Popups().OpenInviteFriendPopup(reply, false);
+    } else {
+      Popups().OpenInviteFriendPopup(reply, true);
+    }
   } else if (event == "addFriend") {
     if (auto* prompt = FindInScene<FriendRequestPrompt>()) prompt->Init(response["profile"]);
   } else if (event == "addFriendResponse") {
