@@ -11,7 +11,8 @@ const PICKER = '_GameTypes/SelectVariation';
 const SHOTS = process.env.QUELLMOOR_SHOTS;
 
 journey('the dealer picks the game of a dealer\'s-choice table and plays it out', { seed: 4 }, async (world) => {
-  Object.assign(world.server.tables.knobs, { bots: 2, botSeconds: 0.4 });
+  // A bot takes its time over the game, so that a loaded machine still sees it choosing.
+  Object.assign(world.server.tables.knobs, { bots: 2, botSeconds: 0.4, botChoosingSeconds: 3 });
   const game = await world.signIn({ account: { chips: 5_000_000 } });
 
   await game.tap('variation');

@@ -242,12 +242,12 @@ class Table {
    * Gives a seat its turn and returns the answer, { move, ...payload }, or nothing if none came.
    * `allows` judges a person's answer and `botAnswer` makes a bot's.
    */
-  *ask(seat, { event = 'moveturn', seconds = this.turnSeconds, prompt, details, allows, botAnswer }) {
+  *ask(seat, { event = 'moveturn', seconds = this.turnSeconds, botSeconds = this.knobs.botSeconds, prompt, details, allows, botAnswer }) {
     this.turn = { seat, event, seconds, prompt, details, allows, deadline: this.server.now() + seconds };
     for (const visitor of this.visitors.values()) this.tellTurn(visitor, seconds);
 
     const { isBot } = seat.account;
-    const answer = yield isBot ? this.knobs.botSeconds ?? 0.5 + 1.2 * this.random.next() : seconds + GRACE_SECONDS;
+    const answer = yield isBot ? botSeconds ?? 0.5 + 1.2 * this.random.next() : seconds + GRACE_SECONDS;
     const ranOut = this.turn !== null;
     this.turn = null;
     if (isBot) return ranOut ? botAnswer() : undefined;

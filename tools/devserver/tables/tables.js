@@ -21,6 +21,8 @@ class Tables extends Map {
     bots: null,
     /** How long a bot thinks. */
     botSeconds: null,
+    /** How long a bot thinks over the game of a dealer's-choice table. */
+    botChoosingSeconds: null,
     /** (prompt, seat) => a bot's poker move, such as { move: 'call' }, or nothing to leave it to the bot. */
     botMove: null,
     /** Also the length of Lucky 7's betting. Clients learn it when they enter. */

@@ -16,6 +16,7 @@ class VariationTable extends PokerTable {
     const answer = yield* this.ask(this.dealer, {
       event: 'choose_variation',
       seconds: CHOOSING_SECONDS,
+      botSeconds: this.knobs.botChoosingSeconds ?? this.knobs.botSeconds,
       details: (left) => ({ var_types: VARIATIONS, timer: CHOOSING_SECONDS, current_timer: left }),
       allows: ({ move, selected }) => move === 'select_variation' && Boolean(VARIATIONS[selected - 1]),
       botAnswer: () => ({ selected: this.random.between(1, VARIATIONS.length) }),
