@@ -40,7 +40,7 @@ TEST_F(Menu, ANewPlayersFirstUsernameIsFree) {
 }
 
 // Each step meets an invitation, which shows above it and is declined or runs out; the step stays,
-// and the first visit goes on to its end.
+// the next one waits for the invitation, and the first visit goes on to its end.
 TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
   const auto invite = [&] {
     Reply("inviteFriend",
@@ -73,7 +73,9 @@ TEST_F(Menu, AnInvitationLeavesEveryStepOfTheFirstVisitInPlace) {
   invite();  // while the bonus flies to the counters
   shown("_InApp/WelcomeBonus");
 
-  Advance(3.2);
+  Advance(3.2);  // the next step waits for the invitation
+  EXPECT_THAT(screen.OpenPopups(), ElementsAre("Friend/InviteFriendResponserPanel"));
+  Advance(7);
   EXPECT_THAT(screen.OpenPopups(), ElementsAre("_InApp/OneTimePromoBonus"));
   invite();
   Tap("declineinvite");

@@ -184,7 +184,6 @@ TEST_F(FirstPurchase, OnceTheServerHasCreditedTheFirstTimePackItIsNotOfferedAgai
   Popups().OpenFirstPurchasePopup(true);
   Step();
   EXPECT_THAT(screen.OpenPopups(), IsEmpty());
-  TakeWarnings();
 }
 
 TEST(OfferBadge, TruncatesTheShareOnlyAfterItIsTaken) {

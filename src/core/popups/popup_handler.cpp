@@ -37,7 +37,8 @@ bool PopupHandler::IsOpen(const QString& path) const {
 }
 
 void PopupHandler::Close(const QString& path) {
-  for (QQuickItem* popup : currentGO_) {
+  const auto open = currentGO_;  // a popup that goes may open or close others
+  for (QQuickItem* popup : open) {
     if (IsAlive(popup) && popup->objectName() == path) Destroy(popup);
   }
 }

@@ -137,19 +137,31 @@ void MainMenuManager::CheckAndOpenTutorialPopup() {
   if (step < kUsername || step > kTour) {
     After(this, kPopupDelay, [] { Popups().OpenRandomPopupsOnMainMenu(); });
   } else if (step == kTour) {
-    After(this, kFirstVisitDelay, [] {
+    OpenFirstVisitStep(kFirstVisitDelay, [] {
       if (auto* tour = FindInScene<MainMenuTour>()) tour->StartTutorial();
     });
   } else if (step == kUsername && !player.HasUsername()) {
-    After(this, kPopupDelay, [] { Popups().OpenSetUsernamePopup(nullptr, true); });
+    OpenFirstVisitStep(kPopupDelay, [] { Popups().OpenSetUsernamePopup(nullptr, true); });
   } else if (step == kWelcomeBonus && player.newUser) {
-    After(this, kFirstVisitDelay, [] { Popups().OpenWelcomeBonusPopup(true); });
+    OpenFirstVisitStep(kFirstVisitDelay, [] { Popups().OpenWelcomeBonusPopup(true); });
   } else if (step == kPromotion && player.newUser) {
-    After(this, kFirstVisitDelay, [] { Popups().OpenOneTimePromoBonusPopup(true); });
+    OpenFirstVisitStep(kFirstVisitDelay, [] { Popups().OpenOneTimePromoBonusPopup(true); });
   } else {
     Stored().SetInt(Constants::MAINMENU_TUTORIAL_PREF, kTour);
     Game().updateChipsAndGemsAction("tutorial");
   }
+}
+
+// A step opens over the popups before it, and so would close an invitation that the player is
+// still reading: the step waits until the invitation is answered or has run out.
+Routine MainMenuManager::OpenFirstVisitStep(double delay, std::function<void()> open) {
+  co_await Seconds(delay);
+  const auto noInvitation = [] { return !Popups().IsOpen(PopupHandler::kInviteFriendPopup); };
+  if (!noInvitation()) {
+    Wait answered(noInvitation);
+    co_await answered;
+  }
+  open();
 }
 
 bool MainMenuManager::FirstVisitStepIsOpen() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/screens.h"
+#include "platform/engine/routine.h"
 #include "platform/ui/widgets.h"
 
 namespace quellmoor {
@@ -57,6 +60,7 @@ class MainMenuManager : public Component, public MainMenu {
   void CheckAndOpenTutorialPopup();
   /// The popup of a step of the first visit, or its tour, is shown.
   bool FirstVisitStepIsOpen() const;
+  Routine OpenFirstVisitStep(double delay, std::function<void()> open);
   void CountSaleDown();
   void ResponseManager(const ReplyEnvelope& reply);
 
