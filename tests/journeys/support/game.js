@@ -23,6 +23,9 @@ const MACHINE = [
   /^AL lib: \(EE\) ALCplayback\w+_open: Could not open /,
 ];
 
+/** A table handler's exception, which reaches the debug log alone and is no less a fault there. */
+const FAULT = /^Exception /;
+
 /** One client under quellmoor-drive. */
 class Game {
   #answers;
@@ -123,7 +126,8 @@ class Game {
   }
 
   #allowed(text, level) {
-    if (level === 'debug' || level === 'info' || (level === 'critical' && this.#debugLog)) return true;
+    if (level === 'debug' || level === 'info') return true;
+    if (level === 'critical' && this.#debugLog && !FAULT.test(text)) return true;
     return [...MACHINE, ...this.#expected].some((pattern) => pattern.test(text));
   }
 
